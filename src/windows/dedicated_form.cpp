@@ -27,6 +27,16 @@ void TDedicatedForm::done(int result) {
     QDialog::done(result);
 }
 
+int TDedicatedForm::exec() {
+    if (HeadlessCaptureActive())
+        return RunHeadless(*this);
+    return QDialog::exec();
+}
+
+std::vector<ExportSource> TDedicatedForm::ExportSources() const {
+    return DefaultExportSources(this);
+}
+
 void TDedicatedForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         CentreOnMainWindow(this);

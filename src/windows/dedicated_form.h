@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "dedicated_export.h"
 #include "dedicated_windows.h"
 #include "nm_snmp_request2_edits.h"
 
@@ -31,6 +32,11 @@ class TDedicatedForm : public QDialog {
     // Stops every binding and waits until none is busy; run by every way of closing. A window
     // that must do more first (clear a selection, stop a timer) overrides it and calls it last.
     void done(int result) override;
+    // Shows the window modally; while an export reads it, hands it to the export instead.
+    int exec() override;
+    // What an export takes from the window once it has read (DefaultExportSources unless a
+    // window says otherwise).
+    virtual std::vector<ExportSource> ExportSources() const;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -292,3 +292,7 @@ void Tdot3ControlForm::done(int result) {
     Timer1->stop();
     TDedicatedForm::done(result);
 }
+
+std::vector<ExportSource> Tdot3ControlForm::ExportSources() const {
+    return {{QString(), ListView1, {}, {}}};
+}

@@ -38,6 +38,8 @@ class Tdot3ControlForm : public TDedicatedForm {
     QTreeWidgetItem* CounterRow() const;
 
     void done(int result) override;
+    // The interface table; the counter panel only shows what a click read.
+    std::vector<ExportSource> ExportSources() const override;
 
     QTreeWidget* ListView1;
     QGroupBox* GroupBox1;

@@ -241,3 +241,7 @@ void TSNMP_Counters::done(int result) {
     Timer1->stop();
     TDedicatedForm::done(result);
 }
+
+std::vector<ExportSource> TSNMP_Counters::ExportSources() const {
+    return {{QString(), LV_SNMPCounterData, {Name, Value}, {}}};
+}

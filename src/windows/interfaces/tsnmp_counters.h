@@ -43,6 +43,8 @@ class TSNMP_Counters : public TDedicatedForm {
     bool DeltaFlag() const { return deltaFlag_; }
 
     void done(int result) override;
+    // One sample: the name and value of each counter; changes need a second one.
+    std::vector<ExportSource> ExportSources() const override;
 
     QTreeWidget* LV_SNMPCounterData;
     QLabel* ST_Time;
