@@ -71,7 +71,9 @@ int main(int argc, char* argv[]) {
     }
 
     // An export shows no window, so it needs no display.
-    const bool exportMode = std::find(args.begin(), args.end(), "--export") != args.end();
+    const bool exportMode = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+        return a == "--export" || a == "--export-all";
+    });
     if (exportMode) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(exportMessageHandler);
@@ -84,10 +86,13 @@ int main(int argc, char* argv[]) {
         ExportRequest request;
         std::string out, err;
         int rc = 2;
-        if (ParseExportArguments(args, request, err))
-            rc = RunExport(request, out, err);
-        else
+        if (!ParseExportArguments(args, request, err)) {
             err = "corvane: " + err + "\n";
+        } else if (request.All) {
+            rc = RunExportAll(request);
+        } else {
+            rc = RunExport(request, out, err);
+        }
         std::fwrite(out.data(), 1, out.size(), stdout);
         std::fputs(err.c_str(), stderr);
         return std::fflush(stdout) == 0 ? rc : 1;
