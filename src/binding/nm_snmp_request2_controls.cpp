@@ -72,8 +72,10 @@ void NmSNMPRequest2Controls::SetStatusTarget(QWidget* target) {
 }
 
 void NmSNMPRequest2Controls::ShowStatus(const std::string& message) {
-    const QString line =
-        QString::fromStdString(ComposeStatusLine(LastOp, Request.VarList.Name, message));
+    const std::string composed = ComposeStatusLine(LastOp, Request.VarList.Name, message);
+    if (StatusWatcher)
+        StatusWatcher(composed);
+    const QString line = QString::fromStdString(composed);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(statusTarget_.data()))
         memo->appendPlainText(line);
     else if (auto* bar = qobject_cast<QStatusBar*>(statusTarget_.data()))

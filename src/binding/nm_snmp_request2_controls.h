@@ -49,6 +49,9 @@ class NmSNMPRequest2Controls {
              const std::vector<std::string>* values = nullptr);
 
     void ShowStatus(const std::string& message);
+    // Sees every status line any binding shows, for a reader of windows it did not build (an
+    // export); empty otherwise.
+    static inline std::function<void(const std::string& line)> StatusWatcher;
 
     // The binding's message path, for the error boundary (Guarded): the status line, or a
     // message box owned by the form when there is no status target.

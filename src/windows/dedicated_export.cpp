@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -24,6 +25,7 @@
 #include "dedicated_form.h"
 #include "dedicated_windows.h"
 #include "message_box.h"
+#include "nm_snmp_request2_controls.h"
 #include "windows_log.h"
 
 namespace {
@@ -218,17 +220,25 @@ DedicatedCapture CaptureDedicatedWindow(const MenuEntry& entry, const QString& c
     HeadlessRun run{limit, stop, &capture};
     HeadlessRun* const outer = std::exchange(activeRun, &run);
     // A message box would wait for a click nobody gives; its text tells how the read went.
-    const MessageHandler saved = SetMessageHandler([&capture](const MessageRequest& r) {
+    MessageHandler saved = SetMessageHandler([&capture](const MessageRequest& r) {
         capture.Statuses << r.text;
         return false;
+    });
+    // The lines of reads that end while the window is built, before its status bar can be
+    // watched; a later line covers them there.
+    auto watcher = std::exchange(
+        NmSNMPRequest2Controls::StatusWatcher,
+        [&capture](const std::string& line) { capture.Statuses << QString::fromStdString(line); });
+    const auto restore = qScopeGuard([&] {
+        NmSNMPRequest2Controls::StatusWatcher = std::move(watcher);
+        SetMessageHandler(std::move(saved));
+        activeRun = outer;
     });
     try {
         OpenDedicatedWindow(entry, caption, noSharedBindings());
     } catch (const std::exception& e) {
         capture.Raised = QString::fromLocal8Bit(e.what());
     }
-    SetMessageHandler(saved);
-    activeRun = outer;
     return capture;
 }
 
