@@ -163,7 +163,8 @@ TEST(CommandLine, MaxRepetitionsSetsTheWalkKind) {
     } catch (const CommandLineError& e) {
         EXPECT_STREQ(e.what(), "--max-repetitions wants a whole number from 0 to 1000, not 'many'");
     }
-    EXPECT_NE(CommandLineHelp().find("--max-repetitions N"), std::string::npos);
+    for (const char* option : {"--max-repetitions N", "--export-all DIR", "--format csv|json"})
+        EXPECT_NE(CommandLineHelp().find(option), std::string::npos) << option;
     ResetDefaultTarget();
 }
 
