@@ -1,5 +1,5 @@
 // The text forms of an export: JSON that a real parser reads back whatever the cells hold, CSV
-// records, repeated captions, file names safe on any file system.
+// records, repeated captions, file names safe on any file system; the outcome a status line tells.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -7,7 +7,9 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "export_command.h"
 #include "export_format.h"
+#include "messages.h"
 
 namespace {
 
@@ -140,6 +142,41 @@ TEST(ExportFormat, FileNamesAreSafeEverywhere) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SafeFileName(c.captions), c.name);
+}
+
+}  // namespace
+
+namespace {
+
+// The outcome of a read as its status line tells it, with the built-in and with reworded texts.
+TEST(ExportStatus, OutcomeOfAStatusLine) {
+    int code = 0;
+    std::string timeout;
+    TranslateStatus(ssTimeout, code, timeout);
+    const std::string cut = replaceAll(nmSnmpText(kWalkTooLong), "[COUNT]", "1000");
+    struct Case {
+        std::string line;
+        ReadOutcome outcome;
+    };
+    const auto cases = [&] {
+        return std::vector<Case>{
+            {ComposeStatusLine(0, "IF Table", nmSnmpText(0)), ReadOutcome::Ok},
+            {ComposeStatusLine(0, "", nmSnmpText(0)), ReadOutcome::Ok},
+            {ComposeStatusLine(0, "List 2", cut), ReadOutcome::Cut},
+            {ComposeStatusLine(0, "IF Table", timeout), ReadOutcome::TimedOut},
+            {ComposeStatusLine(0, "IF Table", nmSnmpText(kAnswerMismatch)), ReadOutcome::Failed},
+            {ComposeStatusLine(1, "IF Table", nmSnmpText(0)), ReadOutcome::Failed},
+            {"Get data not complete", ReadOutcome::Failed},
+        };
+    };
+    for (const Case& c : cases())
+        EXPECT_EQ(StatusOutcome(c.line), c.outcome) << c.line;
+
+    const MessageTable saved = StatusTemplates;
+    StatusTemplates[0] = "[TIME] gelesen [VARLIST] - [ERROR]";
+    for (const Case& c : cases())
+        EXPECT_EQ(StatusOutcome(c.line), c.outcome) << c.line;
+    StatusTemplates = saved;
 }
 
 }  // namespace
