@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@
 #include "snmp_types.h"
 #include "snmpd_fixture.h"
 #include "tprogress_form2.h"
+
+// Failures show texts, not the characters' bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace stp_test {
 
@@ -102,6 +108,33 @@ class StpWindowTest : public ::testing::Test {
         stpVersionBinding->BindLabel(0, ST_STPVersion.get());
         shared.StpVersionBinding = stpVersionBinding.get();
         shared.ST_STPVersion = ST_STPVersion.get();
+    }
+
+    // A copy of a profile and its write rules without the objects under the OIDs in gone (a
+    // switch that lacks them: they read as "(NULL)") and without the write rules under the OIDs
+    // in readOnly (a switch that refuses to write them).
+    std::string profileCopy(const std::string& profile, const std::vector<std::string>& gone,
+                            const std::vector<std::string>& readOnly = {}) {
+        const auto under = [](const std::string& oid, const std::vector<std::string>& roots) {
+            for (const std::string& r : roots)
+                if (oid == r || oid.rfind(r + ".", 0) == 0 || r.rfind(oid + ".", 0) == 0)
+                    return true;
+            return false;
+        };
+        const std::string from = corvane::test::SimProcess::profilePath(profile);
+        const std::string stem =
+            (folder_.path() + "/copy-" + QString::number(++agents_)).toStdString();
+        for (const char* ext : {".snmprec", ".rules"}) {
+            const bool rules = std::string(ext) == ".rules";
+            std::ifstream in(from.substr(0, from.size() - 8) + ext);
+            std::ofstream out(stem + ext);
+            for (std::string line; std::getline(in, line);) {
+                const std::string oid = line.substr(0, line.find_first_of("| "));
+                if (!under(oid, gone) && !(rules && under(oid, readOnly)))
+                    out << line << "\n";
+            }
+        }
+        return stem + ".snmprec";
     }
 
     // The PDUs the agent received, one line each: "TYPE OID[=TAG:VALUE] ...".
