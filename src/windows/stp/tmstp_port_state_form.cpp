@@ -40,7 +40,7 @@ TMSTPPortStateForm::TMSTPPortStateForm(const DedicatedWindowContext& context)
     BT_Edit = MakeColumnButton(this, QStringLiteral("Edit"), "BT_Edit");
     BT_Stop = MakeColumnButton(this, QStringLiteral("Stop"), "BT_Stop");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
-    StatusBar = MakeStatusBar(this);
+    StatusBar = MakeStpStatusBar(this);
     LayOutWindow(
         this, content,
         MakeButtonColumn(this, {StaticText1, SamplesLabel, BT_Refresh, BT_Edit, BT_Stop, BT_Close}),

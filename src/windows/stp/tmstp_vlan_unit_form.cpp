@@ -201,7 +201,7 @@ void TMSTPVLANUnitForm::buildControls() {
     BT_CheckAll = MakeColumnButton(this, QStringLiteral("Check All"), "BT_CheckAll");
     BT_ClearChecks = MakeColumnButton(this, QStringLiteral("Clear Checks"), "BT_ClearChecks");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
-    StatusBar = MakeStatusBar(this);
+    StatusBar = MakeStpStatusBar(this);
     LayOutWindow(this, content,
                  MakeButtonColumn(this, {StaticText1, SamplesLabel, BT_Refresh, BT_Edit, BT_Add,
                                          BT_Delete, BT_CheckAll, BT_ClearChecks, BT_Close}),

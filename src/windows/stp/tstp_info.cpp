@@ -76,7 +76,7 @@ TSTP_Info::TSTP_Info(const DedicatedWindowContext& context) : TDedicatedForm(con
     BT_Get = MakeColumnButton(this, QStringLiteral("Refresh"), "BT_Get");
     BT_Set = MakeColumnButton(this, QStringLiteral("Set"), "BT_Set");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
-    StatusBar = MakeStatusBar(this);
+    StatusBar = MakeStpStatusBar(this);
     LayOutWindow(this, content, MakeButtonColumn(this, {BT_Get, BT_Set, BT_Close}), StatusBar);
     lbMSTPState = MakeHiddenText(this, "lbMSTPState");
     HelloText = MakeHiddenText(this, "HelloText");
