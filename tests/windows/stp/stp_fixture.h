@@ -9,7 +9,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "message_box.h"
 #include "nm_snmp_request2_edits.h"
 #include "pdu_log.h"
+#include "profile_copy.h"
 #include "sim_process.h"
 #include "snmp_types.h"
 #include "snmpd_fixture.h"
@@ -115,26 +115,10 @@ class StpWindowTest : public ::testing::Test {
     // in readOnly (a switch that refuses to write them).
     std::string profileCopy(const std::string& profile, const std::vector<std::string>& gone,
                             const std::vector<std::string>& readOnly = {}) {
-        const auto under = [](const std::string& oid, const std::vector<std::string>& roots) {
-            for (const std::string& r : roots)
-                if (oid == r || oid.rfind(r + ".", 0) == 0 || r.rfind(oid + ".", 0) == 0)
-                    return true;
-            return false;
-        };
-        const std::string from = corvane::test::SimProcess::profilePath(profile);
-        const std::string stem =
-            (folder_.path() + "/copy-" + QString::number(++agents_)).toStdString();
-        for (const char* ext : {".snmprec", ".rules"}) {
-            const bool rules = std::string(ext) == ".rules";
-            std::ifstream in(from.substr(0, from.size() - 8) + ext);
-            std::ofstream out(stem + ext);
-            for (std::string line; std::getline(in, line);) {
-                const std::string oid = line.substr(0, line.find_first_of("| "));
-                if (!under(oid, gone) && !(rules && under(oid, readOnly)))
-                    out << line << "\n";
-            }
-        }
-        return stem + ".snmprec";
+        return corvane::test::copyProfile(
+            corvane::test::SimProcess::profilePath(profile),
+            (folder_.path() + "/copy-" + QString::number(++agents_)).toStdString(),
+            {gone, readOnly, {}});
     }
 
     // The PDUs the agent received, one line each: "TYPE OID[=TAG:VALUE] ...".
