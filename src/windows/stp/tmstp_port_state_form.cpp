@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "binding_scopes.h"
 #include "config_geometry.h"
@@ -171,6 +172,16 @@ bool TMSTPPortStateForm::writesAdminHello() const {
 }
 
 QString TMSTPPortStateForm::refusal() const {
+    // A value outside a list's options shows as no choice: the user chooses, the window never
+    // writes a value the switch did not give.
+    const TMSTPPortStateEditForm* d = EditForm;
+    const std::pair<const QComboBox*, const char*> lists[] = {
+        {d->cbxPortEnable, "Port Enable"},   {d->cbxMigration, "Migration"},
+        {d->cbxAdminEdgePort, "Admin Edge"}, {d->cbxAdminP2P, "Admin P2P"},
+        {d->cbxSTPRole, "Restricted Role"},  {d->cbxSTPTCN, "Restricted TCN"}};
+    for (const auto& [combo, caption] : lists)
+        if (combo->currentIndex() < 0)
+            return QString::fromLatin1(caption) + QStringLiteral(" must be set.");
     if (writesAdminHello()) {
         const QString why = FieldRefusal(PortBinding->Constraint, EditForm->edtAdminHelloTime,
                                          QStringLiteral("Admin Hello Time"));

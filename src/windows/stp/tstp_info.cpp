@@ -22,6 +22,12 @@ namespace {
 // 8 s for the slow reads and writes of the timers, the version and the hello time.
 constexpr int kSlowTimeout = 800;
 
+const std::string kMaxAgeFormat = "%i{n600x4000l4a}";
+const std::string kHelloFormat = "%i{n100x200l3a}";
+const std::string kForwardDelayFormat = "%i{n400x3000l4a}";
+const std::string kMaxHopsFormat = "%i{n6x40l2a}";
+const std::string kTxHoldFormat = "%i{n1x10l2a}";
+
 long long number(const QLineEdit* edit) {
     return std::atoll(edit->text().toStdString().c_str());
 }
@@ -98,16 +104,16 @@ TSTP_Info::TSTP_Info(const DedicatedWindowContext& context) : TDedicatedForm(con
     const ErrorReport status = TimersBinding->StatusLine();
     Guarded(
         [this] {
-            TimersBinding->BindEdits(kTimerMaxAge, "%i{n600x4000l4a}", {ET_AgingTime});
-            TimersBinding->BindEdits(kTimerForwardDelay, "%i{n400x3000l4a}", {ET_ForwardDelay});
-            TimersBinding->BindEdits(kTimerMaxHops, "%i{n6x40l2a}", {ET_Priority});
-            TimersBinding->BindEdits(kTimerTxHoldCount, "%i{n1x10l2a}", {ED_TxHoldCount});
+            TimersBinding->BindEdits(kTimerMaxAge, kMaxAgeFormat, {ET_AgingTime});
+            TimersBinding->BindEdits(kTimerForwardDelay, kForwardDelayFormat, {ET_ForwardDelay});
+            TimersBinding->BindEdits(kTimerMaxHops, kMaxHopsFormat, {ET_Priority});
+            TimersBinding->BindEdits(kTimerTxHoldCount, kTxHoldFormat, {ED_TxHoldCount});
             TimersBinding->Get();
             VersionBinding->BindComboBox(0, Combo_STPVersion);
             // No version until one is read: the list's first item is nothing the switch gave.
             Combo_STPVersion->setCurrentIndex(-1);
             readVersion();
-            HelloBinding->BindEdits(0, "%i{n100x200l3a}", {ET_HelloTime});
+            HelloBinding->BindEdits(0, kHelloFormat, {ET_HelloTime});
             HelloBinding->Get();
             StateBinding->BindLabel(0, lbMSTPState);
             StateBinding->Get();
@@ -117,6 +123,16 @@ TSTP_Info::TSTP_Info(const DedicatedWindowContext& context) : TDedicatedForm(con
             VersionInfoBinding->Get();
         },
         status);
+    resetFallbacks();
+}
+
+// What was read becomes what a refused entry puts back, not a value typed before the read.
+void TSTP_Info::resetFallbacks() {
+    ResetFallback(TimersBinding->Constraint, ET_AgingTime, kMaxAgeFormat);
+    ResetFallback(HelloBinding->Constraint, ET_HelloTime, kHelloFormat);
+    ResetFallback(TimersBinding->Constraint, ET_ForwardDelay, kForwardDelayFormat);
+    ResetFallback(TimersBinding->Constraint, ET_Priority, kMaxHopsFormat);
+    ResetFallback(TimersBinding->Constraint, ED_TxHoldCount, kTxHoldFormat);
 }
 
 NmSNMPRequest2Edits* TSTP_Info::makeBinding(const SNMPVarDescriptor* table, int timeout) {
@@ -156,6 +172,7 @@ void TSTP_Info::BT_GetClick() {
             readVersion();
         },
         TimersBinding->StatusLine());
+    resetFallbacks();
 }
 
 void TSTP_Info::BT_SetClick() {

@@ -48,6 +48,7 @@ class TSTP_Info : public TDedicatedForm {
     // Reads the version into the list; one that was read is the version last read or written.
     void readVersion();
     void followVersion();
+    void resetFallbacks();
     // Why "Set" writes nothing, empty when every value it would write passes.
     QString refusal(bool mstp) const;
     void showText(const QString& text);

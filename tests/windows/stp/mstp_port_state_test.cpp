@@ -221,5 +221,43 @@ TEST_F(MstpPortState, ARefusedPathCostFallsBackToTheSelectedPortsValue) {
     EXPECT_EQ(shown[0].text.trimmed(), "Please enter a number between 0 and 2147483647!");
 }
 
+// A port whose value lies outside a list's options shows no choice there; "Set" names the list
+// and writes nothing until the user chooses.
+TEST_F(MstpPortState, TheEditDialogNeedsAChoiceInEveryList) {
+    startAgent(profileCopy("corvane-b", {}, {}, {{column(9, 3), "2|7"}, {column(14, 3), "2|9"}}));
+    TMSTPPortStateForm window(context("TMSTPPortStateForm"));
+    window.show();
+    ASSERT_TRUE(waitReady(window));
+    window.lvMSTPPortState->setCurrentItem(row(window, 3));
+    const std::size_t before = pduCount();
+    std::vector<std::size_t> sent;
+    corvane::test::onNextDialog([&](QDialog* d) {
+        auto* edit = qobject_cast<TMSTPPortStateEditForm*>(d);
+        ASSERT_NE(edit, nullptr);
+        const struct {
+            QComboBox* list;
+            const char* choice;
+        } steps[] = {{edit->cbxAdminP2P, "auto"}, {edit->cbxSTPTCN, "false"}};
+        for (const auto& step : steps) {
+            EXPECT_EQ(step.list->currentIndex(), -1);
+            edit->BT_Set->click();
+            sent.push_back(pduCount() - before);
+            EXPECT_TRUE(d->isVisible());
+            step.list->setCurrentText(step.choice);
+        }
+        edit->BT_Set->click();
+    });
+    window.BT_Edit->click();
+    ASSERT_TRUE(waitReady(window));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Admin P2P must be set.");
+    EXPECT_EQ(shown[1].text, "Restricted TCN must be set.");
+    EXPECT_EQ(sent, (std::vector<std::size_t>{0, 0}));
+    const auto sets = setsSince(before);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_NE(sets[0].find(column(9, 3) + "=2:2"), std::string::npos) << sets[0];
+    EXPECT_NE(sets[0].find(column(14, 3) + "=2:2"), std::string::npos) << sets[0];
+}
+
 }  // namespace
 }  // namespace stp_test

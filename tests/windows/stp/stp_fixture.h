@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,13 +113,15 @@ class StpWindowTest : public ::testing::Test {
 
     // A copy of a profile and its write rules without the objects under the OIDs in gone (a
     // switch that lacks them: they read as "(NULL)") and without the write rules under the OIDs
-    // in readOnly (a switch that refuses to write them).
+    // in readOnly (a switch that refuses to write them), with the values ("TAG|VALUE") of the
+    // instances in values replaced.
     std::string profileCopy(const std::string& profile, const std::vector<std::string>& gone,
-                            const std::vector<std::string>& readOnly = {}) {
+                            const std::vector<std::string>& readOnly = {},
+                            const std::map<std::string, std::string>& values = {}) {
         return corvane::test::copyProfile(
             corvane::test::SimProcess::profilePath(profile),
             (folder_.path() + "/copy-" + QString::number(++agents_)).toStdString(),
-            {gone, readOnly, {}});
+            {gone, readOnly, values});
     }
 
     // The PDUs the agent received, one line each: "TYPE OID[=TAG:VALUE] ...".

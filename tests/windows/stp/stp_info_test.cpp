@@ -310,5 +310,37 @@ TEST_F(StpInfo, TheProgressDialogRunsOnlyAfterTheVersionWasWritten) {
     EXPECT_TRUE(shown.empty());
 }
 
+// After a read, a refused entry puts back the value read, never one typed before the read,
+// which the next "Set" would write.
+TEST_F(StpInfo, ARefusedValueFallsBackToTheValueRead) {
+    startAgent("corvane-b");
+    TSTP_Info window(context("TSTP_Info"));
+    struct Case {
+        QLineEdit* edit;
+        NmEditConstraint& constraint;
+        const char* typed;
+        const char* refused;
+        const char* read;
+    };
+    const Case cases[] = {
+        {window.ET_AgingTime, window.TimersBinding->Constraint, "1000", "5000", "2000"},
+        {window.ED_TxHoldCount, window.TimersBinding->Constraint, "3", "11", "6"},
+        {window.ET_HelloTime, window.HelloBinding->Constraint, "150", "99", "200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shown.clear();
+        c.edit->setText(c.typed);
+        c.constraint.OnEditExit(c.edit);
+        window.BT_Get->click();
+        EXPECT_EQ(c.edit->text(), c.read);
+        c.edit->setText(c.refused);
+        c.constraint.OnEditExit(c.edit);
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(c.edit->text(), c.read);
+    }
+    window.close();
+}
+
 }  // namespace
 }  // namespace stp_test
