@@ -96,6 +96,7 @@ class NmSNMPRequest {
         bool ended = false;  // the column's end is queued
         bool inFlight = false;
         int repetitions = 0;  // of the request in flight; 0 for get-next
+        int valueOctets = 0;  // the longest value received, encoded; 0 before the first
     };
     // The state of the table walk under way.
     struct Walk {

@@ -90,6 +90,41 @@ int walkOverhead(const NmSNMPSecurity& security, const NmSNMPScope& scope) {
     return 32 + static_cast<int>(security.ReadCommunity.size());
 }
 
+int berLengthOctets(std::size_t n) {
+    return n < 0x80 ? 1 : n < 0x100 ? 2 : n < 0x10000 ? 3 : 4;
+}
+
+// Octets of a received value, tag and length included.
+int encodedValueLength(const SnmpValue& v) {
+    switch (v.type) {
+        case SnmpType::Integer: {
+            int n = 1;
+            for (std::int64_t x = v.integer; x > 127 || x < -128; x >>= 8)
+                ++n;
+            return 2 + n;
+        }
+        case SnmpType::Counter32:
+        case SnmpType::Gauge32:
+        case SnmpType::TimeTicks:
+        case SnmpType::Counter64: {
+            int n = 1;
+            for (std::uint64_t x = v.unsignedValue; x > 127; x >>= 8)
+                ++n;
+            return 2 + n;
+        }
+        case SnmpType::OctetString:
+        case SnmpType::Opaque:
+        case SnmpType::IpAddress:
+            return 1 + berLengthOctets(v.octets.size()) + static_cast<int>(v.octets.size());
+        case SnmpType::ObjectId: {
+            const int n = berOidLength(v.oid);
+            return 1 + berLengthOctets(static_cast<std::size_t>(n)) + n;
+        }
+        default:
+            return 2;
+    }
+}
+
 std::string shortOid(const Oid& oid) {
     std::string text = oidToString(oid);
     if (text.size() > kOidTextLength)
@@ -549,8 +584,12 @@ int NmSNMPRequest::laneRepetitions(std::size_t column) const {
     if (m < 0) {
         const int suffix = static_cast<int>(
             std::max<std::size_t>(walk_.suffixOctets, 2 * std::max(1, VarList.IndexCount)));
-        const int binding = 4 + berOidLength(walk_.columns[column].base) + suffix +
-                            ordinaryValueLength(VarList.Item(walk_.items[column]).Syntax);
+        // The values seen so far tell better than the syntax how long the column's are.
+        const Lane& lane = walk_.lanes[column];
+        const int value = lane.valueOctets > 0
+                              ? lane.valueOctets + 2
+                              : ordinaryValueLength(VarList.Item(walk_.items[column]).Syntax);
+        const int binding = 4 + berOidLength(walk_.columns[column].base) + suffix + value;
         m = std::clamp((kFramePayload - walkOverhead(Security, Scope)) / binding, 1,
                        kMostRepetitions);
     }
@@ -643,6 +682,7 @@ NmSNMPRequest::WalkOutcome NmSNMPRequest::takeLaneAnswer(std::size_t column,
             return WalkOutcome::Failed;
         }
         queue.push_back(vb);
+        lane.valueOctets = std::max(lane.valueOctets, encodedValueLength(vb.value));
         if (vb.value.isException() || !insideColumn(base, vb.oid)) {
             lane.ended = true;  // the column's end; what follows belongs to other columns
             break;
