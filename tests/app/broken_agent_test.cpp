@@ -127,7 +127,7 @@ class BrokenAgent : public ::testing::Test {
     }
 
     // The program's start-up against the agent: creation, first activation with the waiting
-    // window, panel load. Returns the main window once the waiting window has gone.
+    // window, panel load. Returns the main window once the load has ended.
     std::unique_ptr<TMainForm> startUp(const HostileAgentProcess& agent, const std::string& version,
                                        qint64& elapsed) {
         QElapsedTimer t;
@@ -137,11 +137,9 @@ class BrokenAgent : public ::testing::Test {
         DefaultDevice.Port = agent.port();
         form->FormCreate();
         form->show();
-        // The first activation opens the waiting window from the event loop, and the panel
-        // loads inside it: a few rounds of the loop see it come and go.
-        int rounds = 0;
-        (void)QTest::qWaitFor([&] { return ++rounds > 3 && !QApplication::activeModalWidget(); },
-                              60000);
+        // The first activation opens the waiting window from the event loop, which starts the
+        // load.
+        (void)QTest::qWaitFor([&] { return form->panelLoadEnded(); }, 60000);
         elapsed = t.elapsed();
         return form;
     }

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -87,14 +88,26 @@ class MainWindowTest : public ::testing::Test {
         SetMessageHandler({});
         folder_.reset();
     }
-    // A main window aimed at the agent with SNMPv1, identified and with its panel loaded.
+    // A main window aimed at the agent with SNMPv2c, identified and with its panel loaded.
     std::unique_ptr<TMainForm> open(std::uint16_t port, const std::string& version = "/v1") {
         auto form =
             std::make_unique<TMainForm>(std::vector<std::string>{"/I127.0.0.1", version}, work_);
         DefaultDevice.Port = port;
         form->FormCreate();
-        form->LoadChassisPanel();
+        load(*form);
         return form;
+    }
+    // The panel load runs in the event loop; this waits for its end.
+    static void load(TMainForm& form) {
+        form.LoadChassisPanel();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.panelLoading(); }, 30000));
+    }
+    // Refresh, answered with OK, and its load.
+    static void refresh(TMainForm& form) {
+        SetMessageHandler([](const MessageRequest&) { return true; });
+        form.RefreshClick();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return form.currentPanel() && !form.panelLoading(); }, 30000));
     }
     static bool shown(QWidget* panel, const QString& name) {
         QWidget* w = panel->findChild<QWidget*>(name);
@@ -179,8 +192,7 @@ TEST_F(MainWindowTest, RefreshAsksAndBuildsANewPanel) {
     EXPECT_EQ(asked, "Refresh panel may take a long time. Are you sure?");
     EXPECT_EQ(form->currentPanel(), first.data());
 
-    SetMessageHandler([](const MessageRequest&) { return true; });
-    form->RefreshClick();
+    refresh(*form);
     ASSERT_NE(form->currentPanel(), nullptr);
     EXPECT_NE(form->currentPanel(), first.data());
     EXPECT_TRUE(first.isNull());  // the old panel is gone
@@ -242,8 +254,7 @@ TEST_F(MainWindowTest, StartupReadsEachSharedTableOnce) {
             EXPECT_LE(sent.size(), 40u);
         }
 
-        SetMessageHandler([](const MessageRequest&) { return true; });
-        form->RefreshClick();
+        refresh(*form);
         ASSERT_NE(form->currentPanel(), nullptr);
         for (const auto& [table, count] : walks())
             EXPECT_EQ(count, 2) << table << " after Refresh";
@@ -273,7 +284,7 @@ TEST_F(MainWindowTest, FixedSizeCentredOnTheScreen) {
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     form->show();
     expectCentred(form.get());
-    form->LoadChassisPanel();
+    load(*form);
     ASSERT_NE(form->currentPanel(), nullptr);
     EXPECT_EQ(form->width(), 801 + 3);
     EXPECT_EQ(form->minimumSize(), form->size());
