@@ -487,6 +487,8 @@ void TMainForm::LoadChassisPanel(std::function<void()> loaded) {
     loadingPanel_ = panel;
     if (refreshAction_)
         refreshAction_->setEnabled(false);
+    // Busy, not blocked: the client area says so, the menu stays as it is.
+    ScrollBox1->setCursor(Qt::BusyCursor);
     for (HeldRead* held : {heldUnits_.get(), heldLeds_.get(), heldCpuCards_.get()})
         if (held)
             held->drop();
@@ -527,6 +529,7 @@ void TMainForm::placePanel(TChassisPanel* panel) {
 
 void TMainForm::endLoad() {
     ++loadsEnded_;
+    ScrollBox1->unsetCursor();
     if (refreshAction_)
         refreshAction_->setEnabled(true);
     const std::vector<std::function<void()>> ended = std::move(loadEnded_);

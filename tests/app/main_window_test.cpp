@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -25,6 +26,7 @@
 #include "sim_process.h"
 #include "snmp_types.h"
 #include "snmpd_fixture.h"
+#include "waiting_form.h"
 
 namespace fs = std::filesystem;
 using corvane::test::SimProcess;
@@ -355,6 +357,43 @@ TEST_F(MainWindowTest, BadRowsAreSkippedAndTheRestIsDrawn) {
                         shown(moduleIn(panel, 2), "P1PanelF"));
         }
     }
+}
+
+// Over a slow link the panel loads while the main window is on the screen: the waiting window
+// shows without blocking, Refresh waits for the load, and closing the main window abandons it.
+TEST_F(MainWindowTest, WhileThePanelLoads) {
+    SimProcess agent("corvane-b", {"--delay", "150"});
+    ASSERT_TRUE(agent.ready());
+    auto form = std::make_unique<TMainForm>(std::vector<std::string>{"/I127.0.0.1", "/v1"}, work_);
+    DefaultDevice.Port = agent.port();
+    form->FormCreate();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->panelLoading(); }, 5000));
+    const QPointer<TWaitingForm> waiting = form->findChild<TWaitingForm*>();
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->isVisible());
+    EXPECT_EQ(waiting->windowTitle(), "loading panel...");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->menuBar()->isEnabled());
+    EXPECT_EQ(form->ScrollBox1->cursor().shape(), Qt::BusyCursor);
+
+    SetMessageHandler([](const MessageRequest& r) {
+        ADD_FAILURE() << "asked: " << r.text.toStdString();
+        return false;
+    });
+    form->RefreshClick();  // nothing while the load runs
+
+    QElapsedTimer t;
+    t.start();
+    form->close();
+    EXPECT_FALSE(form->panelLoading());
+    EXPECT_EQ(form->currentPanel(), nullptr);
+    EXPECT_TRUE(form->PanelList.empty());
+    EXPECT_EQ(form->ScrollBox1->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waiting.isNull(); }, 2000));
+    form.reset();
+    EXPECT_LT(t.elapsed(), 3000);  // the reads on their way end within their time-out
 }
 
 // Renders the demo's main window for both chassis (into CORVANE_SHOT_DIR when set).
