@@ -135,6 +135,9 @@ std::string shortOid(const Oid& oid) {
 }  // namespace
 
 void NmSNMPRequest::startWalk(bool fromCursors) {
+    // A handler call the walk before still owed goes with it.
+    if (walk_.owed)
+        --PendingReplies;
     const std::uint64_t generation = walk_.generation + 1;
     walk_ = Walk{};
     walk_.generation = generation;
