@@ -351,7 +351,11 @@ TEST_F(BrokenAgent, SwitchThatCannotBeIdentified) {
 // stays bounded, and "Stop" and closing end a window's walk.
 TEST_F(BrokenAgent, EndlessTables) {
     const std::string ledEntry = kEquipment + ".6.1.1";
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr long kMemoryBoundMiB = 1600;  // the sanitizer's shadow and quarantine come on top
+#else
     constexpr long kMemoryBoundMiB = 400;
+#endif
     const QString cut = "Table cut: only the first ";
     auto form = std::make_unique<TMainForm>(std::vector<std::string>{"/I127.0.0.1", "/v1"}, work_);
     {
