@@ -410,7 +410,7 @@ TEST_F(InterfaceWindows, TrafficGraphOpensFromTheInterfaceTable) {
     table->close();
 }
 
-TEST_F(InterfaceWindows, GraphPictures) {
+TEST_F(InterfaceWindows, RateGraphPicture) {
     const corvane::test::PictureFolder folder;
     const QString dir = folder.path();
     const QFont normal = QApplication::font();
