@@ -13,7 +13,6 @@
 namespace {
 
 constexpr qint64 kShortestSpanMs = 30 * 1000;
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
@@ -97,6 +96,7 @@ QLineSeries* TRateChart::newPiece(Line& line) {
     series->attachAxis(time_);
     series->attachAxis(line.right ? right_ : left_);
     line.pieces.push_back(series);
+    line.lastBucket = -1;
     return series;
 }
 
@@ -106,6 +106,7 @@ void TRateChart::dropPieces(Line& line) {
         delete series;
     }
     line.pieces.clear();
+    line.lastBucket = -1;
 }
 
 void TRateChart::markLegend(Line& line) {
@@ -115,26 +116,70 @@ void TRateChart::markLegend(Line& line) {
             marker->setVisible(i == 0);
 }
 
+void TRateChart::drawLine(Line& line) {
+    // The points of each piece, then into the pieces there are: a redraw keeps the series.
+    QList<QList<QPointF>> pieces{{}};
+    const Sample* highest = nullptr;
+    qint64 bucket = -1;
+    const auto flush = [&] {
+        if (highest)
+            pieces.back().append(QPointF(static_cast<qreal>(timeOf(*highest)), highest->value));
+        highest = nullptr;
+    };
+    for (const Sample& s : line.samples) {
+        if (std::isnan(s.value)) {
+            flush();
+            pieces.append(QList<QPointF>{});
+            continue;
+        }
+        const qint64 b = bucketOf(s);
+        if (b != bucket)
+            flush();
+        bucket = b;
+        if (!highest || s.value > highest->value)
+            highest = &s;
+    }
+    flush();
+    while (line.pieces.size() > static_cast<std::size_t>(pieces.size())) {
+        chart()->removeSeries(line.pieces.back());
+        delete line.pieces.back();
+        line.pieces.pop_back();
+    }
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        QLineSeries* piece = i < static_cast<qsizetype>(line.pieces.size())
+                                 ? line.pieces[static_cast<std::size_t>(i)]
+                                 : newPiece(line);
+        piece->replace(pieces[i]);
+    }
+    line.lastBucket = bucket;
+    markLegend(line);
+}
+
+void TRateChart::drawNewest(Line& line) {
+    if (line.pieces.empty())
+        newPiece(line);
+    QLineSeries* piece = line.pieces.back();
+    const Sample& newest = line.samples.back();
+    const qint64 bucket = bucketOf(newest);
+    const QPointF point(static_cast<qreal>(timeOf(newest)), newest.value);
+    if (bucket == line.lastBucket && piece->count() > 0) {
+        if (newest.value > piece->at(piece->count() - 1).y())
+            piece->replace(piece->count() - 1, point);
+    } else {
+        piece->append(point);
+    }
+    line.lastBucket = bucket;
+}
+
 void TRateChart::ShowLine(int index, bool shown) {
     Line& line = lines_[static_cast<std::size_t>(index)];
     if (line.shown == shown)
         return;
     line.shown = shown;
-    if (!shown) {
+    if (shown)
+        drawLine(line);
+    else
         dropPieces(line);
-        return;
-    }
-    QList<QPointF> run;
-    for (const QPointF& p : line.points) {
-        if (std::isnan(p.y())) {
-            newPiece(line)->replace(run);
-            run.clear();
-        } else {
-            run.append(p);
-        }
-    }
-    newPiece(line)->replace(run);
-    markLegend(line);
     Advance(nowMs_);
 }
 
@@ -144,24 +189,22 @@ void TRateChart::Break(int index) {
 
 void TRateChart::Append(int index, qint64 atMs, double value) {
     Line& line = lines_[static_cast<std::size_t>(index)];
-    if (startMs_ < 0)
-        startMs_ = atMs;
+    if (originMs_ < 0)
+        originMs_ = atMs;
+    const auto at = static_cast<std::int32_t>((atMs - originMs_) / 10);
     if (line.breakNext) {
         line.breakNext = false;
-        if (!line.points.empty() && !std::isnan(line.points.back().y())) {
-            line.points.emplace_back(static_cast<qreal>(atMs), kNoValue);
+        if (!line.samples.empty() && !std::isnan(line.samples.back().value)) {
+            line.samples.push_back({at, std::numeric_limits<float>::quiet_NaN()});
             if (line.shown) {
                 newPiece(line);
                 markLegend(line);
             }
         }
     }
-    line.points.emplace_back(static_cast<qreal>(atMs), value);
-    if (line.shown) {
-        if (line.pieces.empty())
-            newPiece(line);
-        line.pieces.back()->append(static_cast<qreal>(atMs), value);
-    }
+    line.samples.push_back({at, static_cast<float>(value)});
+    if (line.shown)
+        drawNewest(line);
 }
 
 void TRateChart::SetReference(const QString& name, double value, bool shown) {
@@ -183,37 +226,50 @@ void TRateChart::Advance(qint64 nowMs) {
         nowMs = QDateTime::currentMSecsSinceEpoch();
     nowMs_ = nowMs;
     const qint64 oldest = nowMs - kKeepMs;
-    for (Line& line : lines_) {
-        int drawn = 0;  // points of the shown pieces that go
-        while (!line.points.empty() && line.points.front().x() < static_cast<qreal>(oldest)) {
-            drawn += std::isnan(line.points.front().y()) ? 0 : 1;
-            line.points.pop_front();
+    const qint64 from = originMs_ < 0 ? nowMs : std::max(originMs_, oldest);
+    const qint64 to = std::max(nowMs, from + kShortestSpanMs);
+
+    // Buckets of whole seconds, at most 240 of them across the graph: a point every two pixels
+    // or so, and no more series memory than that however many readings there are.
+    qint64 bucket = 60000;
+    for (qint64 seconds : {1, 2, 5, 10, 15, 20, 30})
+        if ((to - from) / (seconds * 1000) <= 240) {
+            bucket = seconds * 1000;
+            break;
         }
-        while (!line.points.empty() && std::isnan(line.points.front().y()))
-            line.points.pop_front();
-        if (!line.shown || drawn == 0)
+    const bool redraw = bucket != bucketMs_;
+    bucketMs_ = bucket;
+
+    for (Line& line : lines_) {
+        while (!line.samples.empty() &&
+               (timeOf(line.samples.front()) < oldest || std::isnan(line.samples.front().value)))
+            line.samples.pop_front();
+        if (!line.shown)
             continue;
+        if (redraw) {
+            drawLine(line);
+            continue;
+        }
+        // The drawn points that went out of the hour.
         bool dropped = false;
-        while (drawn > 0 && !line.pieces.empty()) {
+        while (!line.pieces.empty()) {
             QLineSeries* first = line.pieces.front();
-            const int n = std::min(drawn, static_cast<int>(first->count()));
-            first->removePoints(0, n);
-            drawn -= n;
-            if (first->count() == 0 && line.pieces.size() > 1) {
-                chart()->removeSeries(first);
-                delete first;
-                line.pieces.erase(line.pieces.begin());
-                dropped = true;
-            } else if (n == 0) {
+            int n = 0;
+            while (n < first->count() && first->at(n).x() < static_cast<qreal>(oldest))
+                ++n;
+            if (n > 0)
+                first->removePoints(0, n);
+            if (first->count() > 0 || line.pieces.size() == 1)
                 break;
-            }
+            chart()->removeSeries(first);
+            delete first;
+            line.pieces.erase(line.pieces.begin());
+            dropped = true;
         }
         if (dropped)
             markLegend(line);
     }
 
-    const qint64 from = startMs_ < 0 ? nowMs : std::max(startMs_, oldest);
-    const qint64 to = std::max(nowMs, from + kShortestSpanMs);
     time_->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
     // Spans of over ten minutes need no seconds.
     time_->setFormat(to - from > 10 * 60 * 1000 ? QStringLiteral("hh:mm")
@@ -227,9 +283,9 @@ void TRateChart::Advance(qint64 nowMs) {
         if (!line.shown)
             continue;
         double& max = line.right ? rightMax : leftMax;
-        for (const QPointF& p : line.points)
-            if (!std::isnan(p.y()))
-                max = std::max(max, p.y());
+        for (const Sample& s : line.samples)
+            if (!std::isnan(s.value))
+                max = std::max(max, static_cast<double>(s.value));
     }
     fitAxis(left_, leftMax);
     fitAxis(right_, rightMax);
@@ -255,11 +311,11 @@ void TRateChart::fitAxis(QCategoryAxis* axis, double max) {
 
 QList<QList<QPointF>> TRateChart::Pieces(int index) const {
     QList<QList<QPointF>> pieces{{}};
-    for (const QPointF& p : lines_[static_cast<std::size_t>(index)].points) {
-        if (std::isnan(p.y()))
+    for (const Sample& s : lines_[static_cast<std::size_t>(index)].samples) {
+        if (std::isnan(s.value))
             pieces.append(QList<QPointF>{});
         else
-            pieces.back().append(p);
+            pieces.back().append(QPointF(static_cast<qreal>(timeOf(s)), s.value));
     }
     if (pieces.size() == 1 && pieces.front().isEmpty())
         pieces.clear();

@@ -1,6 +1,8 @@
 // A graph of rates over time: lines that may have gaps, a legend, clock time on the horizontal
 // axis and numbers with k, M and G on the vertical ones (a second one at the right on request),
-// and a horizontal reference line. It keeps the last hour; older points are dropped.
+// and a horizontal reference line. It keeps the last hour; older points are dropped. Where a
+// line has more points than the graph has room for, each time bucket is drawn as its highest
+// value, so peaks stay visible.
 #pragma once
 
 #include <QChartView>
@@ -8,6 +10,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -53,6 +56,8 @@ class TRateChart : public QChartView {
     void Advance(qint64 nowMs);
 
     // What is kept of a line and what is drawn of it: its pieces between gaps.
+    // The width of a bucket of drawn points, in ms.
+    qint64 BucketMs() const { return bucketMs_; }
     QList<QList<QPointF>> Pieces(int line) const;
     QList<QList<QPointF>> DrawnPieces(int line) const;
     // The labels of a value axis, bottom to top.
@@ -60,21 +65,36 @@ class TRateChart : public QChartView {
     qint64 Now() const { return nowMs_; }
 
   private:
+    // A reading of a line, in hundredths of a second since the graph's first; a NaN value marks
+    // a gap. Eight bytes: an hour of 28 lines at 1 s stays under a megabyte.
+    struct Sample {
+        std::int32_t at;
+        float value;
+    };
     struct Line {
         QString name;
         QPen pen;
         bool right = false;
         bool shown = false;
         bool breakNext = false;
-        // x: local time in ms, y: the value; a point with a NaN y marks a gap.
-        std::deque<QPointF> points;
-        std::vector<QLineSeries*> pieces;  // while shown
+        std::deque<Sample> samples;
+        // While shown: the pieces between gaps, each drawn as one point per time bucket, the
+        // bucket's highest value, so that an hour costs no more than the graph has room for
+        // and peaks stay visible.
+        std::vector<QLineSeries*> pieces;
+        qint64 lastBucket = -1;  // the bucket of the last point of the last piece
     };
 
     QLineSeries* newPiece(Line& line);
     void dropPieces(Line& line);
+    // Draws the line anew from its samples.
+    void drawLine(Line& line);
+    // Draws the line's newest sample: the last point is redrawn while its bucket is the same.
+    void drawNewest(Line& line);
     void markLegend(Line& line);
     void fitAxis(QCategoryAxis* axis, double max);
+    qint64 timeOf(const Sample& s) const { return originMs_ + 10 * static_cast<qint64>(s.at); }
+    qint64 bucketOf(const Sample& s) const { return timeOf(s) / bucketMs_; }
 
     std::vector<Line> lines_;
     QDateTimeAxis* time_;
@@ -83,6 +103,7 @@ class TRateChart : public QChartView {
     QLineSeries* reference_;
     double referenceValue_ = 0;
     bool referenceShown_ = false;
-    qint64 startMs_ = -1;
+    qint64 originMs_ = -1;  // the time of the first sample
     qint64 nowMs_ = 0;
+    qint64 bucketMs_ = 1000;
 };

@@ -13,9 +13,12 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "binding_scopes.h"
 #include "config_geometry.h"
@@ -72,6 +75,56 @@ std::optional<std::uint64_t> number(const std::string& text) {
 QString clockText(qint64 atMs) {
     return QDateTime::fromMSecsSinceEpoch(atMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
+
+// A line of the samples list that keeps its numbers and writes its cells when they are asked
+// for: an hour of lines costs their numbers, not ten texts each.
+class SampleRow : public QTreeWidgetItem {
+  public:
+    enum Note : std::uint8_t { None, Wrapped, FellBack, Restarted };
+
+    explicit SampleRow(qint64 atMs) : at(atMs) { rates.fill(kNoRate); }
+
+    QVariant data(int column, int role) const override {
+        if (role == Qt::TextAlignmentRole && column > TTrafficGraph::Time &&
+            column < TTrafficGraph::Note)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QTreeWidgetItem::data(column, role);
+        return cell(column);
+    }
+
+    QString cell(int column) const {
+        switch (column) {
+            case TTrafficGraph::Time:
+                return clockText(at);
+            case TTrafficGraph::Note:
+                return note == Wrapped     ? QStringLiteral("counter wrapped")
+                       : note == FellBack  ? QStringLiteral("counter fell back")
+                       : note == Restarted ? QStringLiteral("switch restarted")
+                                           : QString();
+            case TTrafficGraph::InOctets:
+            case TTrafficGraph::OutOctets: {
+                const auto& value =
+                    octets[static_cast<std::size_t>(column - TTrafficGraph::InOctets)];
+                return value ? QString::number(*value) : QString();
+            }
+            default: {
+                const double rate = rates[static_cast<std::size_t>(column - TTrafficGraph::InBits)];
+                if (std::isnan(rate))
+                    return {};
+                // Bits a second whole, errors and discards to the hundredth.
+                return column <= TTrafficGraph::OutBits ? QString::number(std::llround(rate))
+                                                        : QString::number(rate, 'f', 2);
+            }
+        }
+    }
+
+    static constexpr double kNoRate = std::numeric_limits<double>::quiet_NaN();
+    qint64 at;
+    std::array<double, kCounterItems> rates;  // bits a second in and out, then errors, discards
+    std::array<std::optional<std::uint64_t>, 2> octets;
+    Note note = None;
+};
 
 const MenuEntry* interfaceTableEntry() {
     for (const MenuEntry& e : menuCatalogue())
@@ -284,34 +337,24 @@ void TTrafficGraph::takeReading() {
 void TTrafficGraph::addSample(const CounterReading& reading, const std::vector<RateStep>& steps) {
     QScrollBar* bar = LV_Samples->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
-    auto* row = new QTreeWidgetItem;
-    row->setText(Time, clockText(reading.atMs));
-    row->setData(Time, Qt::UserRole, static_cast<qlonglong>(reading.atMs));
-    QString note;
+    auto* row = new SampleRow(reading.atMs);
     for (int i = 0; i < kCounterItems; ++i) {
         const RateStep& s = steps[static_cast<std::size_t>(i)];
-        const int column = InBits + i;
         if (s.kind == RateStep::Rate)
-            row->setText(column, i <= OutLine ? QString::number(std::llround(s.perSecond * 8))
-                                              : QString::number(s.perSecond, 'f', 2));
-        if (s.wrapped && i <= OutLine)
-            note = QStringLiteral("counter wrapped");
-        else if (s.kind == RateStep::Gap && i <= OutLine && note.isEmpty())
-            note = QStringLiteral("counter fell back");
-        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+            row->rates[static_cast<std::size_t>(i)] = i <= OutLine ? s.perSecond * 8 : s.perSecond;
+        if (i <= OutLine && s.wrapped)
+            row->note = SampleRow::Wrapped;
+        else if (i <= OutLine && s.kind == RateStep::Gap && row->note == SampleRow::None)
+            row->note = SampleRow::FellBack;
     }
     if (rates_->Restarted())
-        note = QStringLiteral("switch restarted");
-    for (int i = 0; i < 2; ++i) {
-        const auto& value = reading.values[static_cast<std::size_t>(i)];
-        row->setText(InOctets + i, value ? QString::number(*value) : QString());
-        row->setTextAlignment(InOctets + i, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    row->setText(Note, note);
+        row->note = SampleRow::Restarted;
+    for (std::size_t i = 0; i < row->octets.size(); ++i)
+        row->octets[i] = reading.values[i];
     // The last hour, as the graph.
     const qint64 oldest = reading.atMs - TRateChart::kKeepMs;
     while (LV_Samples->topLevelItemCount() > 0 &&
-           LV_Samples->topLevelItem(0)->data(Time, Qt::UserRole).toLongLong() < oldest)
+           static_cast<const SampleRow*>(LV_Samples->topLevelItem(0))->at < oldest)
         delete LV_Samples->takeTopLevelItem(0);
     LV_Samples->addTopLevelItem(row);
     if (atEnd)

@@ -33,6 +33,13 @@ using interfaces_test::InterfaceWindows;
 
 namespace {
 
+std::vector<double> values(const QList<QPointF>& points) {
+    std::vector<double> ys;
+    for (const QPointF& p : points)
+        ys.push_back(p.y());
+    return ys;
+}
+
 // ---- the rate rules ----
 
 struct Reading {
@@ -162,6 +169,35 @@ TEST(RateChart, AxisNumbersAreRoundAndReadable) {
     }
 }
 
+// An hour and a half at 1 s with a spike and a gap: the last hour is kept, drawn as one point
+// per 15 s (the bucket's highest, so the spike stays) in two pieces.
+TEST(RateChart, AnHourIsDrawnAsThePeaksOfItsBucketsAndOlderPointsGo) {
+    TRateChart chart;
+    const int line = chart.AddLine("line", Qt::blue);
+    chart.ShowLine(line, true);
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    constexpr int kReadings = 5400, kSpike = 4000, kGap = 4500;
+    for (int i = 0; i < kReadings; ++i) {
+        if (i == kGap)
+            chart.Break(line);
+        chart.Append(line, start + i * 1000, i == kSpike ? 1000 : 10);
+        chart.Advance(start + i * 1000);
+    }
+    EXPECT_EQ(chart.BucketMs(), 15000);
+    const auto kept = chart.Pieces(line);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0].size() + kept[1].size(), 3601);
+    EXPECT_EQ(kept[1].size(), kReadings - kGap);
+    EXPECT_GE(kept[0].front().x(), start + (kReadings - 1 - 3600) * 1000.0);
+    const auto drawn = chart.DrawnPieces(line);
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_LE(drawn[0].size() + drawn[1].size(), 242);
+    std::vector<double> ys = values(drawn[0]);
+    EXPECT_EQ(std::count(ys.begin(), ys.end(), 1000.0), 1);
+    EXPECT_EQ(std::count(ys.begin(), ys.end(), 10.0), static_cast<long>(ys.size()) - 1);
+    EXPECT_EQ(chart.AxisLabels(false).last(), "1.25 k");  // the spike fits, with room above it
+}
+
 // ---- against corvane-sim ----
 
 // The growth a second of a counter in a shipped profile ("START+RATE/s"), 0 for a fixed one.
@@ -187,13 +223,6 @@ std::string snmpGroupProfile(const corvane::test::TempDir& dir,
                 (it == counters.end() ? "7" : it->second) + "\n";
     }
     return dir.write("counters.snmprec", text);
-}
-
-std::vector<double> values(const QList<QPointF>& points) {
-    std::vector<double> ys;
-    for (const QPointF& p : points)
-        ys.push_back(p.y());
-    return ys;
 }
 
 }  // namespace
@@ -232,12 +261,25 @@ TEST_F(InterfaceWindows, CounterGraphCountsOnAcrossAWrapAndBreaksAtARestart) {
                 EXPECT_LT(rate, 2000);
             }
     }
-    EXPECT_EQ(chart->Pieces(kRequestVariables), chart->DrawnPieces(kRequestVariables));
+    // Drawn: the pieces kept, each point one of their readings (two readings in one second
+    // draw the higher).
+    const auto drawsKept = [chart](int line) {
+        const auto kept = chart->Pieces(line);
+        const auto drawn = chart->DrawnPieces(line);
+        ASSERT_EQ(drawn.size(), kept.size());
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            EXPECT_GE(drawn[i].size(), kept[i].size() / 2);
+            for (const QPointF& p : drawn[i])
+                EXPECT_TRUE(kept[i].contains(p));
+        }
+    };
+    drawsKept(kRequestVariables);
     // A line chosen later draws what was kept of it.
     w->LV_SNMPCounterData->topLevelItem(kRequestVariables)->setSelected(false);
     w->LV_SNMPCounterData->topLevelItem(1)->setSelected(true);
     EXPECT_FALSE(chart->LineShown(kRequestVariables));
-    EXPECT_EQ(chart->DrawnPieces(1), chart->Pieces(1));
+    EXPECT_TRUE(chart->LineShown(1));
+    drawsKept(1);
     EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
     w->close();
 }
