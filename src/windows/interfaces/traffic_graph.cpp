@@ -373,10 +373,9 @@ void TTrafficGraph::Poll() {
 }
 
 void TTrafficGraph::BT_StartClick() {
-    if (running_)
-        return;
     running_ = true;
-    if (!rates_ && Binding)
+    // The switch did not answer at opening: ask again which counters it has.
+    if (!rates_ && Binding && !Binding->Busy && counters_ == Counters::Unknown)
         Guarded([this] { probe(); }, Binding->StatusLine());
 }
 

@@ -20,6 +20,7 @@
 #include "copy_export.h"
 #include "counter_graph.h"
 #include "counter_rates.h"
+#include "hostile_agent_process.h"
 #include "interfaces_fixture.h"
 #include "modal_dialog.h"
 #include "picture_folder.h"
@@ -401,6 +402,25 @@ TEST_F(InterfaceWindows, TrafficGraphOfAnInterfaceWithoutCountersSaysSo) {
     const std::size_t sent = pdus().size();
     w->Poll();
     EXPECT_EQ(pdus().size(), sent);
+    w->close();
+}
+
+// A switch that does not answer at opening: its failure in the status bar, no graph yet, and
+// Start asks again.
+TEST_F(InterfaceWindows, TrafficGraphOfASilentSwitchAsksAgainOnStart) {
+    // Silent for the two tries of each of the two first questions.
+    corvane::test::HostileAgentProcess agent("silence", {"--times", "4"});
+    ASSERT_TRUE(agent.ready());
+    aimAt(agent.port());
+    auto w = openTraffic(shared_, "3001");
+    EXPECT_EQ(w->CounterKind(), TTrafficGraph::Counters::Unknown);
+    EXPECT_FALSE(status(w->StatusBar1).isEmpty());
+    EXPECT_FALSE(status(w->StatusBar1).contains("Ok")) << status(w->StatusBar1).toStdString();
+    EXPECT_EQ(w->LV_Samples->topLevelItemCount(), 0);
+    EXPECT_TRUE(w->BT_Start->isEnabled());
+    w->BT_Start->click();
+    EXPECT_EQ(w->CounterKind(), TTrafficGraph::Counters::Bits64);
+    EXPECT_EQ(w->LV_Samples->topLevelItemCount(), 1);
     w->close();
 }
 
