@@ -6,12 +6,12 @@
 namespace corvane::sim {
 namespace {
 
-// A whole number from 1 to max, or false.
-bool parsePositive(const std::string& text, long max, long& out) {
+// A whole number from min to max, or false.
+bool parseRange(const std::string& text, long min, long max, long& out) {
     char* end = nullptr;
     errno = 0;
     const long n = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || end == text.c_str() || *end != '\0' || n < 1 || n > max) {
+    if (errno != 0 || end == text.c_str() || *end != '\0' || n < min || n > max) {
         return false;
     }
     out = n;
@@ -26,14 +26,14 @@ bool parseClockOption(const std::string& option, const std::string& value, Clock
     constexpr long kMaxStepMs = 86400000;
     constexpr long kMaxRestart = 31536000;
     if (option == "--clock-step") {
-        if (!parsePositive(value, kMaxStepMs, clock.stepMs)) {
-            error = "--clock-step wants a whole number of milliseconds from 1 to " +
+        if (!parseRange(value, 0, kMaxStepMs, clock.stepMs)) {
+            error = "--clock-step wants a whole number of milliseconds from 0 to " +
                     std::to_string(kMaxStepMs) + ", not '" + value + "'";
         }
         return true;
     }
     if (option == "--restart-every") {
-        if (!parsePositive(value, kMaxRestart, clock.restartEvery)) {
+        if (!parseRange(value, 1, kMaxRestart, clock.restartEvery)) {
             error = "--restart-every wants a whole number of seconds from 1 to " +
                     std::to_string(kMaxRestart) + ", not '" + value + "'";
         }
@@ -49,7 +49,7 @@ void AgentClock::start(const ClockOptions& options) {
 }
 
 void AgentClock::tick() {
-    if (options_.stepMs > 0) {
+    if (options_.stepMs >= 0) {
         ++steps_;
     }
 }
@@ -58,7 +58,7 @@ namespace {
 
 uint64_t servedMs(const ClockOptions& options, uint64_t steps,
                   std::chrono::steady_clock::time_point started) {
-    if (options.stepMs > 0) {
+    if (options.stepMs >= 0) {
         return steps * static_cast<uint64_t>(options.stepMs);
     }
     const auto elapsed = std::chrono::steady_clock::now() - started;

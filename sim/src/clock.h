@@ -14,7 +14,7 @@
 namespace corvane::sim {
 
 struct ClockOptions {
-    long stepMs = 0;        // 0: real time
+    long stepMs = -1;       // -1: real time; 0: the clock stands still
     long restartEvery = 0;  // seconds of the agent's clock; 0: never
 };
 

@@ -55,13 +55,19 @@ TEST(SimClock, EveryRequestMovesTheClockOneStepAndRestartsStartAgainFromZero) {
     };
     for (const char* values : expected)
         EXPECT_EQ(getAll(sim), values);
+
+    // A step of 0: the clock stands still.
+    SimProcess still(profile, {"--clock-step", "0"});
+    ASSERT_TRUE(still.ready());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(getAll(still), "500 4294967000 1000 77 5");
 }
 
 TEST(SimClock, BadClockOptionsAreRefused) {
     TempDir dir;
     const std::string profile = dir.write("p.snmprec", "1.3.6.1.2.1.1.1.0|4|x\n");
     const std::vector<std::vector<std::string>> cases = {
-        {"--clock-step", "0"},     {"--clock-step", "abc"},    {"--clock-step", "86400001"},
+        {"--clock-step", "-1"},    {"--clock-step", "abc"},    {"--clock-step", "86400001"},
         {"--restart-every", "-1"}, {"--restart-every", "1.5"},
     };
     for (const auto& args : cases) {
