@@ -53,9 +53,14 @@ TCounterGraph::TCounterGraph(QTreeWidget* list, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Chart);
 
-    // The list keeps the width of its columns; the graph takes the rest.
-    list->setMinimumWidth(list->header()->length() + 2 * list->frameWidth() +
-                          list->verticalScrollBar()->sizeHint().width());
+    // The list keeps the width of its columns, as they follow their values; the graph takes the
+    // rest.
+    const auto keepColumnsWidth = [list] {
+        list->setMinimumWidth(list->header()->length() + 2 * list->frameWidth() +
+                              list->verticalScrollBar()->sizeHint().width());
+    };
+    keepColumnsWidth();
+    connect(list->header(), &QHeaderView::sectionResized, this, keepColumnsWidth);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(list, &QTreeWidget::itemSelectionChanged, this, &TCounterGraph::showSelected);
     showSelected();

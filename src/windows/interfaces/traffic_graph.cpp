@@ -23,6 +23,7 @@
 #include "binding_scopes.h"
 #include "config_geometry.h"
 #include "copy_export.h"
+#include "list_view_fit.h"
 #include "menu_catalogue.h"
 #include "message_box.h"
 #include "rate_chart.h"
@@ -85,8 +86,8 @@ class SampleRow : public QTreeWidgetItem {
     explicit SampleRow(qint64 atMs) : at(atMs) { rates.fill(kNoRate); }
 
     QVariant data(int column, int role) const override {
-        if (role == Qt::TextAlignmentRole && column > TTrafficGraph::Time &&
-            column < TTrafficGraph::Note)
+        if (role == Qt::TextAlignmentRole && column != TTrafficGraph::Time &&
+            column != TTrafficGraph::Note)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return QTreeWidgetItem::data(column, role);
@@ -165,12 +166,18 @@ TTrafficGraph::TTrafficGraph(const DedicatedWindowContext& context, const QStrin
     LV_Samples->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("In bit/s"),
                                  QStringLiteral("Out bit/s"), QStringLiteral("In Errors/s"),
                                  QStringLiteral("Out Errors/s"), QStringLiteral("In Discards/s"),
-                                 QStringLiteral("Out Discards/s"), QStringLiteral("In Octets"),
-                                 QStringLiteral("Out Octets"), QStringLiteral("Note")});
-    const int widths[] = {145, 85, 85, 75, 80, 85, 90, 100, 100, 110};
-    for (int c = 0; c <= Note; ++c)
-        LV_Samples->header()->resizeSection(c, Scaled(widths[c]));
+                                 QStringLiteral("Out Discards/s"), QStringLiteral("Note"),
+                                 QStringLiteral("In Octets"), QStringLiteral("Out Octets")});
     ShowGridLines(LV_Samples);
+    // Room for the widest values from the start: the columns never widen while polling.
+    SetColumnSample(LV_Samples, Time, QStringLiteral("2000-12-31 23:59:59"));
+    for (int c = InBits; c <= OutBits; ++c)
+        SetColumnSample(LV_Samples, c, QStringLiteral("100000000000"));
+    for (int c = InErrors; c <= OutDiscards; ++c)
+        SetColumnSample(LV_Samples, c, QStringLiteral("1000000.00"));
+    for (int c = InOctets; c <= OutOctets; ++c)
+        SetColumnSample(LV_Samples, c, QStringLiteral("18446744073709551615"));
+    SetColumnSample(LV_Samples, Note, QStringLiteral("counter fell back"));
     new ListViewTools(LV_Samples);
 
     auto* content = new QVBoxLayout;

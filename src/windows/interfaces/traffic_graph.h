@@ -35,9 +35,9 @@ class TTrafficGraph : public TDedicatedForm {
         OutErrors,
         InDiscards,
         OutDiscards,
+        Note,
         InOctets,
-        OutOctets,
-        Note
+        OutOctets
     };
     // Lines of the chart.
     enum Line { InLine, OutLine, InErrorLine, OutErrorLine, InDiscardLine, OutDiscardLine };
