@@ -61,6 +61,8 @@ const SNMPVarDescriptor dtAgentUpTime[] = {
 constexpr int kCounterItems = 6;
 constexpr int kSpeedItem = 6;
 constexpr int kUpTimeItem = 7;
+// How far past the hour the oldest sample line may be before the old ones go.
+constexpr qint64 kTrimMs = 60 * 1000;
 // ifSpeed stands at its maximum for interfaces faster than it can tell.
 constexpr double kSpeedBeyond32 = 4294967295.0;
 
@@ -358,11 +360,15 @@ void TTrafficGraph::addSample(const CounterReading& reading, const std::vector<R
         row->note = SampleRow::Restarted;
     for (std::size_t i = 0; i < row->octets.size(); ++i)
         row->octets[i] = reading.values[i];
-    // The last hour, as the graph.
+    // The last hour, as the graph; the lines that go out of it go a minute's worth at a time,
+    // as a removed line makes the list measure its columns again.
     const qint64 oldest = reading.atMs - TRateChart::kKeepMs;
-    while (LV_Samples->topLevelItemCount() > 0 &&
-           static_cast<const SampleRow*>(LV_Samples->topLevelItem(0))->at < oldest)
-        delete LV_Samples->takeTopLevelItem(0);
+    const auto first = [this] {
+        return static_cast<const SampleRow*>(LV_Samples->topLevelItem(0))->at;
+    };
+    if (LV_Samples->topLevelItemCount() > 0 && first() < oldest - kTrimMs)
+        while (LV_Samples->topLevelItemCount() > 0 && first() < oldest)
+            delete LV_Samples->takeTopLevelItem(0);
     LV_Samples->addTopLevelItem(row);
     if (atEnd)
         LV_Samples->scrollToBottom();
