@@ -24,6 +24,7 @@
 #include "global_session.h"
 #include "install_paths.h"
 #include "menu_catalogue.h"
+#include "menu_search.h"
 #include "message_box.h"
 #include "messages.h"
 #include "nm_snmp_request2_edits.h"
@@ -272,6 +273,7 @@ TMainForm::TMainForm(const std::vector<std::string>& args, const std::string& wo
     PortInfoListView = hiddenListView(this, "PortInfoListView");
     CPUCard_ListView = hiddenListView(this, "CPUCard_ListView");
     createMenus();
+    InstallMenuSearch(this);  // Ctrl+K: a window by name
     launchParameters.clear();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
