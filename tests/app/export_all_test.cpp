@@ -269,6 +269,33 @@ TEST_F(ExportAll, AnEntryCostsOneTimeOutAtMost) {
     }
 }
 
+// A table cut at the row bound of its walk keeps its rows, and the index and the progress say so.
+TEST_F(ExportAll, ACutTableKeepsItsRowsAndSaysSo) {
+    corvane::test::HostileAgentProcess agent("endless",
+                                             {"--oid", "1.3.6.1.4.1.32473.10.120.100.1.2.3.2.1"});
+    ASSERT_TRUE(agent.ready()) << agent.errorOutput();
+    const QString to = dir("cut");
+    const CommandResult r = exportAll(to, {}, agent.port());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Fan Table: 100000 rows"), std::string::npos);
+    EXPECT_NE(r.err.find("the table was cut"), std::string::npos);
+    int cut = 0;
+    for (const IndexLine& line : readIndex(to)) {
+        const ReadOutcome o = StatusOutcome(line.status.toStdString());
+        if (o == ReadOutcome::Cut) {
+            ++cut;
+            EXPECT_EQ(line.path, "Monitoring / Equipment Management / Fan Table");
+            EXPECT_EQ(line.rows, 100000);
+            std::vector<QStringList> rows;
+            EXPECT_TRUE(parseCsv(fileText(to + "/" + line.file), rows));
+            EXPECT_EQ(rows.size(), 100001u);
+        } else {
+            EXPECT_EQ(o, ReadOutcome::Ok) << line.path.toStdString();
+        }
+    }
+    EXPECT_EQ(cut, 1);
+}
+
 TEST_F(ExportAll, CtrlCLeavesTheFilesSoFarAndTheirIndex) {
     SimProcess slow("corvane-b", {"--delay", "20"});
     ASSERT_TRUE(slow.ready());

@@ -28,6 +28,7 @@
 #include "export_command.h"
 #include "export_test_util.h"
 #include "generic_window.h"
+#include "hostile_agent_process.h"
 #include "main_form.h"
 #include "menu_catalogue.h"
 #include "nm_snmp_request2_edits.h"
@@ -505,6 +506,35 @@ TEST_F(Export, FailuresGoToStandardErrorWithAnExitCode) {
         EXPECT_EQ(r.out, "");
         for (const std::string& text : c.told)
             EXPECT_NE(r.err.find(text), std::string::npos) << r.err;
+    }
+}
+
+// A walk cut at its row bound: the rows shown are printed, and standard error says the table was
+// cut and how many rows it holds.
+TEST_F(Export, ACutTableIsPrintedAndSaysSo) {
+    struct Case {
+        const char* path;
+        const char* entry;  // the table entry whose columns never end
+    };
+    const Case cases[] = {
+        {"Monitoring / Equipment Management / Fan Table", "1.3.6.1.4.1.32473.10.120.100.1.2.3.2.1"},
+        {"System / MIB II / IF Table", "1.3.6.1.2.1.2.2.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        corvane::test::HostileAgentProcess endless("endless", {"--oid", c.entry});
+        ASSERT_TRUE(endless.ready()) << endless.errorOutput();
+        std::vector<std::string> args{"--export", c.path};
+        for (const std::string& s : corvane::test::v2cSwitches(endless.port()))
+            args.push_back(s);
+        const CommandResult r = corvane(args, std::chrono::seconds(120));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::vector<QStringList> rows;
+        ASSERT_TRUE(corvane::test::parseCsv(r.out, rows));
+        const std::string shown = "only the first " + std::to_string(rows.size() - 1) + " rows";
+        EXPECT_NE(r.err.find("was cut"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(shown), std::string::npos) << r.err;
+        EXPECT_GT(rows.size(), 1000u);
     }
 }
 
