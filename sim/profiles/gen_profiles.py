@@ -251,14 +251,20 @@ def equipment(p, c, ports):
 def interfaces(p, c, ports):
     mgmt = [(1, 'mgmt0', 6, 100, True)]
     vlans = [(9000 + v, f'vlan{v}', 136, 1000, True) for v in (1, 10, 20)]
+    # The loopback holds the widest values of its columns: the highest index, the largest MTU
+    # and a last change 497 days ago, when its time ticks are about to wrap.
+    loopback = [(2147483647, 'lo0', 24, 0, True)]
     rows, xrows = [], []
     every = [(pt.ifindex, f'Ethernet {pt.name}', 6, pt.speed, pt.up) for pt in ports]
-    for ifindex, descr, iftype, speed, up in mgmt + every + vlans:
+    for ifindex, descr, iftype, speed, up in mgmt + every + vlans + loopback:
         n = h('if', ifindex)
+        lo = iftype == 24
         rows.append((str(ifindex), {
-            1: ifindex, 2: descr, 3: iftype, 4: 1500 if iftype == 136 else 9216,
-            5: min(speed * 1000000, 4294967295), 6: mac('if', ifindex), 7: 1 if up else 2,
-            8: 1 if up else 2, 9: n % 500000, 10: n % 900000000 if up else 0,
+            1: ifindex, 2: descr, 3: iftype,
+            4: 65535 if lo else 1500 if iftype == 136 else 9216,
+            5: min(speed * 1000000, 4294967295), 6: '' if lo else mac('if', ifindex),
+            7: 1 if up else 2, 8: 1 if up else 2, 9: 4294967295 if lo else n % 500000,
+            10: n % 900000000 if up else 0,
             11: n % 3000000 if up else 0, 12: n % 20000, 13: n % 7, 14: n % 3, 15: 0,
             16: n % 800000000 if up else 0, 17: n % 2000000 if up else 0, 18: n % 10000,
             19: 0, 20: n % 2, 21: 0, 22: '0.0'}))
@@ -457,27 +463,41 @@ def link_plan(c, ports):
     # aggregator -> member ports; no LACP answers reach aggregator 3
     lags = {1: ten[0:2], 2: one[-2:], 3: ten[2:4]}
     router, access = mac('core-router', c['name']), mac('access-switch', c['name'])
-    # local port, chassis, port ID subtype and ID, port description, system name and
-    # description, capabilities supported and enabled (the windows' map: 0x04 Bridge,
+    access_ip = bytes([1, 192, 0, 2, 12])  # IANA family 1 (IPv4), 192.0.2.12
+    ipv6 = bytes.fromhex('20010db8000000120000000000000001')  # 2001:db8:0:12::1
+    # local port, chassis ID subtype and ID, port ID subtype and ID, port description, system
+    # name and description, capabilities supported and enabled (the windows' map: 0x04 Bridge,
     # 0x10 Router, ...), 802.3 aggregation status and port ID, MED capabilities supported,
-    # current and device class
+    # current and device class. Between them the IDs take every subtype: MAC addresses, IPv4
+    # and IPv6 network addresses, each naming subtype (one in UTF-8 beyond ASCII), a binary
+    # circuit ID, and texts with control characters or octets that are no UTF-8.
     neighbours = [
-        (lags[1][0], router, 5, 'eth2/1', 'uplink to ' + c['name'].lower(), 'core-1',
+        (lags[1][0], (4, router), (5, 'eth2/1'), 'uplink to ' + c['name'].lower(), 'core-1',
          'Core router, routing release 7.2', 0x14, 0x10, 0x03, 100, None),
-        (lags[1][1], router, 5, 'eth2/2', 'uplink to ' + c['name'].lower(), 'core-1',
-         'Core router, routing release 7.2', 0x14, 0x10, 0x03, 100, None),
-        (lags[2][0], access, 5, 'port 49', 'trunk', 'access-sw-12',
+        (lags[1][1], (4, router), (3, mac('core-router-port', c['name'], 2)),
+         'uplink to ' + c['name'].lower(), 'core-1', 'Core router, routing release 7.2', 0x14,
+         0x10, 0x03, 100, None),
+        (lags[2][0], (5, access_ip), (5, 'port 49'), 'trunk', 'access-sw-12',
          'Access switch, 48 ports, release 3.1', 0x14, 0x04, 0x03, 12, (0x2f, 0x0b, 4)),
-        (lags[2][1], access, 5, 'port 50', 'trunk', 'access-sw-12',
-         'Access switch, 48 ports, release 3.1', 0x14, 0x04, 0x03, 12, (0x2f, 0x0b, 4)),
-        (poe[1], mac('phone', c['name']), 7, '1', 'LAN port', 'phone-2114',
+        (lags[2][1], (5, access_ip), (4, bytes([2]) + ipv6[:15] + bytes([0x50])), 'trunk',
+         'access-sw-12', 'Access switch, 48 ports, release 3.1', 0x14, 0x04, 0x03, 12,
+         (0x2f, 0x0b, 4)),
+        (poe[1], (4, mac('phone', c['name'])), (7, '1'), 'LAN port', 'phone-2114',
          'Desk IP phone, firmware 9.4', 0x24, 0x24, 0x00, 0, (0x33, 0x13, 3)),
-        (copper[7], mac('ap', c['name']), 5, 'eth0', 'wired uplink', 'ap-floor3',
+        (copper[7], (2, 'AP Büro 3 uplink'), (5, 'eth0'), 'wired uplink', 'ap-floor3',
          'Wireless access point, dual band', 0x0c, 0x08, 0x01, 0, (0x21, 0x21, 1)),
-        (copper[9], mac('converter', c['name']), 7, '2', '', '',
+        (copper[9], (7, 'MC-0042'), (6, bytes([1, 4, 0, 0, 0, 2])), '', '',
          'Media converter', 0x03, 0x02, 0x00, 0, None),
-        (one[0], mac('server', c['name']), 5, 'nic0', 'storage link', 'store-04',
+        (one[0], (1, 'chassis 1'), (1, 'storage link'), 'storage link', 'store-04',
          'Storage server', 0x80, 0x80, 0x01, 0, None),
+        (copper[11], (6, 'vlan1'), (4, bytes([1, 198, 51, 100, 7])), 'lab uplink', 'lab-router',
+         'Lab router\r\nbuilt 2019', 0x10, 0x10, 0x00, 0, None),
+        (copper[13], (5, bytes([2]) + ipv6), (2, 'backplane 3'), 'blade port',
+         'blade-enc-2', 'Blade enclosure', 0x04, 0x04, 0x00, 0, None),
+        (copper[15], (3, b'\x01\x02ab\xff'), (7, b'P1\r\n2'), 'kiosk\tport', 'kiosk-7',
+         'Kiosk terminal', 0x01, 0x00, 0x00, 0, None),
+        (copper[17], (1, 'stack unit 2'), (1, 'to corvane uplink'), 'printer port', 'prn-2f',
+         'Network printer', 0x01, 0x01, 0x00, 0, None),
     ]
     return lags, neighbours
 
@@ -703,11 +723,13 @@ def lldp_windows(p, c, ports):
     p.scalar(LLDP + '.3.6', OCTETS, bytes([0x04 if small else 0x14]))
     # Neighbours: time mark 0, local port, remote index.
     remote, agg_rows, med_rows = [], [], []
-    for i, (pt, chassis, subtype, port_id, port_descr, name, descr, sup, enabled, agg,
-            agg_id, medcaps) in enumerate(neighbours[:7] if small else neighbours, 1):
+    seen = neighbours[:7] + neighbours[8:] if small else neighbours
+    for i, (pt, (chassis_subtype, chassis), (port_subtype, port_id), port_descr, name, descr,
+            sup, enabled, agg, agg_id, medcaps) in enumerate(seen, 1):
         index = f'0.{pt.bridge_port}.{i}'
-        remote.append((index, {4: 4, 5: chassis, 6: subtype, 7: port_id, 8: port_descr,
-                               9: name, 10: descr, 11: bytes([sup]), 12: bytes([enabled])}))
+        remote.append((index, {4: chassis_subtype, 5: chassis, 6: port_subtype, 7: port_id,
+                               8: port_descr, 9: name, 10: descr, 11: bytes([sup]),
+                               12: bytes([enabled])}))
         agg_rows.append((index, {1: bytes([agg]), 2: agg_id}))
         if medcaps:
             med_rows.append((index, {1: bytes([medcaps[0]]), 2: bytes([medcaps[1]]),

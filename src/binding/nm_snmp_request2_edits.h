@@ -102,7 +102,8 @@ class NmSNMPRequest2Edits : public NmSNMPRequest2Controls {
     std::string cellText(int descriptor) const;
     void computeColumns();
 
-    std::vector<int> columns_;  // descriptor per list-view column
+    std::vector<int> columns_;   // descriptor per list-view column
+    bool columnsBuilt_ = false;  // the attached view's columns are this binding's
     std::vector<QTreeWidgetItem*> pendingRows_;
     QElapsedTimer sinceFlush_;
     QMetaObject::Connection selectionConnection_;

@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "binding_scopes.h"
 #include "bounded_wait.h"
+#include "list_view_fit.h"
 #include "message_box.h"
 #include "messages.h"
 #include "nm_snmp_request2_edits.h"
@@ -19,10 +21,16 @@ namespace {
 // by one would lay the whole view out again for every row.
 constexpr qint64 kFlushIntervalMs = 50;
 
-// Draws the cell, then the grid lines to its right and below.
+// Draws the cell, then the grid lines to its right and below. A row is two pixels taller than
+// its text, so that the line below never covers the lowest strokes of the letters.
 class GridLineDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), option.fontMetrics.height()) + 2);
+        return size;
+    }
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
@@ -42,6 +50,7 @@ bool isHexText(const std::string& text) {
 
 void ShowGridLines(QTreeWidget* view) {
     view->setItemDelegate(new GridLineDelegate(view));
+    FitColumnsToContent(view);
 }
 
 void NmSNMPRequest2Edits::AttachListView(QTreeWidget* listView, bool enableOnSelect) {
@@ -49,6 +58,7 @@ void NmSNMPRequest2Edits::AttachListView(QTreeWidget* listView, bool enableOnSel
     ListView = listView;
     EnableOnSelect = enableOnSelect;
     columns_.clear();
+    columnsBuilt_ = false;
     if (!listView)
         return;
     listView->setRootIsDecorated(false);
@@ -85,11 +95,14 @@ void NmSNMPRequest2Edits::BuildColumns() {
     if (!ListView)
         return;
     const NmSNMPVarList& list = Request.VarList;
-    if (ListView->columnCount() >= list.HiddenColumnCount() + list.VisibleColumnCount()) {
+    // A new list view has one column already, with no caption of its own.
+    if (columnsBuilt_ &&
+        ListView->columnCount() >= list.HiddenColumnCount() + list.VisibleColumnCount()) {
         if (columns_.empty())
             computeColumns();
         return;
     }
+    columnsBuilt_ = true;
     computeColumns();
     QStringList captions;
     for (int d : columns_)
@@ -106,6 +119,7 @@ void NmSNMPRequest2Edits::BuildColumns() {
             header->resizeSection(c, header->sectionSizeHint(c));
         }
     }
+    RefitColumns(ListView);
 }
 
 int NmSNMPRequest2Edits::ColumnDescriptor(int column) const {

@@ -104,7 +104,7 @@ const SNMPVarDescriptor dtSnmpv3VacmSecurityGroupTable[] = {
 
 const SNMPVarDescriptor dtSnmpv3VacmAccessTable[] = {
     {"1.3.6.1.6.3.16.1.2.1.3", "Group Name", 0x4c, 0x01},
-    {"1.3.6.1.6.3.16.1.4.1.1", "Context Prefix", 0x02, 0x01},
+    {"1.3.6.1.6.3.16.1.4.1.1", "Context Prefix", 0x4c, 0x01},
     {"1.3.6.1.6.3.16.1.4.1.2", "Security Model", 0x02, 0x01},
     {"1.3.6.1.6.3.16.1.4.1.3", "Security Level", 0x02, 0x01, &olSecurityLevel},
     {"1.3.6.1.6.3.16.1.4.1.4", "Context Match", 0x02, 0x06, &olContextMatch},

@@ -1,8 +1,11 @@
 #include "button_column.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,6 +21,56 @@ constexpr int kControlWidth = 96;
 constexpr int kButtonHeight = 25;
 constexpr int kCountHeight = 21;
 constexpr int kStatusHeight = 20;
+
+// The one-panel status bar: a message wider than the bar ends in an ellipsis and shows itself
+// whole as the bar's tool tip.
+class ElidingStatusBar : public QStatusBar {
+  public:
+    explicit ElidingStatusBar(QWidget* parent) : QStatusBar(parent) {
+        connect(this, &QStatusBar::messageChanged, this, [this] { updateTip(); });
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QString message = currentMessage();
+        if (message.isEmpty() || hasShownItems()) {
+            QStatusBar::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        QStyleOption opt;
+        opt.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_PanelStatusBar, &opt, &p, this);
+        const QRect room = messageRect();
+        p.setPen(palette().windowText().color());
+        p.drawText(room, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+                   fontMetrics().elidedText(message, Qt::ElideRight, room.width()));
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QStatusBar::resizeEvent(event);
+        updateTip();
+    }
+    void changeEvent(QEvent* event) override {
+        QStatusBar::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            updateTip();
+    }
+
+  private:
+    // Where the bar writes its message: inside its left and right margins.
+    QRect messageRect() const { return rect().adjusted(6, 0, -12, 0); }
+    bool hasShownItems() const {
+        for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                return true;
+        return false;
+    }
+    void updateTip() {
+        const QString message = currentMessage();
+        const bool cut = fontMetrics().horizontalAdvance(message) > messageRect().width();
+        setToolTip(cut ? message : QString());
+    }
+};
 
 }  // namespace
 
@@ -51,7 +104,7 @@ QLabel* MakeSamplesLabel(QWidget* parent) {
 }
 
 QStatusBar* MakeStatusBar(QWidget* parent, const char* name) {
-    auto* bar = new QStatusBar(parent);
+    auto* bar = new ElidingStatusBar(parent);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(std::max(Scaled(kStatusHeight), bar->sizeHint().height()));

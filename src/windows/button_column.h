@@ -16,6 +16,8 @@ QPushButton* MakeColumnButton(QWidget* parent, const QString& text, const char* 
 // The sunken box that shows a list's row count, "0" until the list is read.
 QLabel* MakeCountBox(QWidget* parent, const char* name);
 QLabel* MakeSamplesLabel(QWidget* parent);
+// The one-panel status bar. A message wider than the bar ends in an ellipsis; the bar's tool tip
+// then holds it whole.
 QStatusBar* MakeStatusBar(QWidget* parent, const char* name = "StatusBar");
 
 class TButtonColumn : public QFrame {

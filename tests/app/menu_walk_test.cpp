@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -22,11 +23,14 @@
 #include <map>
 
 #include "config_form.h"
+#include "config_geometry.h"
+#include "copy_export.h"
 #include "ctrl_btn_panel.h"
 #include "dedicated_form.h"
 #include "dedicated_windows.h"
 #include "edits_panel.h"
 #include "generic_window.h"
+#include "list_view_fit.h"
 #include "main_form.h"
 #include "menu_catalogue.h"
 #include "message_box.h"
@@ -52,6 +56,24 @@ QString statusOf(NmSNMPRequest2Edits* b) {
     if (auto* bar = qobject_cast<QStatusBar*>(b->StatusTarget()))
         return bar->currentMessage();
     return {};
+}
+
+// Every number and time the list shows has its whole width; returns how many there are.
+int expectNoNumberCut(const QTreeWidget* view) {
+    int numbers = 0;
+    for (int r = 0; r < view->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* item = view->topLevelItem(r);
+        for (int c = 0; c < view->columnCount(); ++c) {
+            const QString text = item->text(c);
+            if (view->header()->isSectionHidden(c) || !IsNumberOrTimeText(text))
+                continue;
+            ++numbers;
+            EXPECT_FALSE(IsCellCut(view, view->model()->index(r, c)))
+                << text.toStdString() << " under " << view->headerItem()->text(c).toStdString()
+                << " in " << view->header()->sectionSize(c) << " px";
+        }
+    }
+    return numbers;
 }
 
 bool showsData(NmSNMPRequest2Edits* b) {
@@ -150,6 +172,8 @@ TEST_F(MenuWalk, EveryGenericWindowReadsAndShowsData) {
                 EXPECT_TRUE(showsData(b)) << "page " << page << " shows nothing";
                 if (b->ListView) {  // the demo profile gives every table two rows or more
                     EXPECT_GE(b->ListView->topLevelItemCount(), 2) << "page " << page;
+                    QApplication::processEvents();
+                    expectNoNumberCut(b->ListView);
                 }
             }
             window->close();
@@ -213,6 +237,65 @@ const std::map<std::string, std::function<void(TDedicatedForm*)>>& dedicatedStep
 
 }  // namespace
 
+namespace {
+
+// Opens a dedicated entry as the menu opens it (modal, through the registry), runs look on the
+// window once its reads have settled (and the entry's step has run), and closes it in every
+// case. False when no window came up.
+bool openDedicated(const MenuEntry& entry, const SharedBindings& shared,
+                   const std::function<void(TDedicatedForm*)>& look) {
+    const QString caption = QString::fromUtf8(entry.Title) + "127.0.0.1";
+    bool looked = false;
+    // Runs inside the window's modal loop; closes the window in every case.
+    const auto examine = [&] {
+        auto* window = qobject_cast<TDedicatedForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        const QPointer<TDedicatedForm> guard(window);
+        const auto close = qScopeGuard([guard] {
+            if (guard)
+                guard->reject();
+        });
+        looked = true;
+        EXPECT_EQ(window->windowTitle(), caption);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !guard || settled(window); }, 20000))
+            << "still reading";
+        ASSERT_TRUE(guard);
+        const auto step = dedicatedSteps().find(entry.Window);
+        if (step != dedicatedSteps().end()) {
+            step->second(window);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !guard || settled(window); }, 20000));
+            ASSERT_TRUE(guard);
+        }
+        look(window);
+    };
+    // The window is looked for once its modal loop runs; at most 5 s.
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&, tries, poll] {
+        auto* modal = qobject_cast<TDedicatedForm*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible()) {
+            if (++*tries < 500)
+                QTimer::singleShot(10, *poll);
+            return;
+        }
+        examine();
+    };
+    QTimer::singleShot(0, *poll);
+    // Whatever happens, no window stays open for good.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+    });
+    giveUp.start(60000);
+    EXPECT_TRUE(OpenDedicatedWindow(entry, caption, shared));
+    *poll = nullptr;
+    return looked;
+}
+
+}  // namespace
+
 // Opened as the menu opens them (modal, through the registry): each reads without an error
 // status, shows data and closes, whatever it runs meanwhile (timers, further reads).
 TEST_F(MenuWalk, EveryEnabledDedicatedWindowReadsAndShowsData) {
@@ -235,64 +318,75 @@ TEST_F(MenuWalk, EveryEnabledDedicatedWindowReadsAndShowsData) {
             ADD_FAILURE() << "not registered";
             continue;
         }
-        const QString caption = QString::fromUtf8(entry.Title) + "127.0.0.1";
-        bool looked = false;
-        // Runs inside the window's modal loop; closes the window in every case.
-        const auto examine = [&] {
-            auto* window = qobject_cast<TDedicatedForm*>(QApplication::activeModalWidget());
-            ASSERT_NE(window, nullptr);
-            const QPointer<TDedicatedForm> guard(window);
-            const auto close = qScopeGuard([guard] {
-                if (guard)
-                    guard->reject();
-            });
-            looked = true;
-            EXPECT_EQ(window->windowTitle(), caption);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !guard || settled(window); }, 20000))
-                << "still reading";
-            ASSERT_TRUE(guard);
-            const auto step = dedicatedSteps().find(entry.Window);
-            if (step != dedicatedSteps().end()) {
-                step->second(window);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return !guard || settled(window); }, 20000));
-                ASSERT_TRUE(guard);
-            }
-            for (const QStatusBar* bar : shownStatusBars(window))
+        const bool looked = openDedicated(entry, form_->sharedBindings(), [](TDedicatedForm* w) {
+            for (const QStatusBar* bar : shownStatusBars(w))
                 EXPECT_TRUE(bar->currentMessage().startsWith("Get: Ok."))
                     << bar->currentMessage().toStdString();
-            const auto& bindings = window->Bindings();
+            const auto& bindings = w->Bindings();
             EXPECT_TRUE(std::any_of(bindings.begin(), bindings.end(), [](const auto& b) {
                 return bindingShowsData(*b);
             })) << "shows nothing";
-        };
-        // The window is looked for once its modal loop runs; at most 5 s.
-        auto tries = std::make_shared<int>(0);
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [&, tries, poll] {
-            auto* modal = qobject_cast<TDedicatedForm*>(QApplication::activeModalWidget());
-            if (!modal || !modal->isVisible()) {
-                if (++*tries < 500)
-                    QTimer::singleShot(10, *poll);
-                return;
-            }
-            examine();
-        };
-        QTimer::singleShot(0, *poll);
-        // Whatever happens, no window stays open for good.
-        QTimer giveUp;
-        giveUp.setSingleShot(true);
-        QObject::connect(&giveUp, &QTimer::timeout, [] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                modal->reject();
         });
-        giveUp.start(60000);
-        EXPECT_TRUE(OpenDedicatedWindow(entry, caption, form_->sharedBindings()));
         EXPECT_TRUE(looked);
-        *poll = nullptr;
         ++opened;
     }
     EXPECT_EQ(opened, dedicated);
     EXPECT_EQ(dedicated, 24);
+    SetMessageHandler({});
+}
+
+// Every list of every dedicated window, at 100 % and 125 %, against the simulator's widest
+// values (the loopback interface, counters above 2^31, times of hundreds of days): no number or
+// time is cut, a long text column stays within its bound, rows are taller than their text, and
+// no status text runs out of its bar unseen.
+TEST_F(MenuWalk, NoDedicatedListCutsANumberOrATime) {
+    ASSERT_TRUE(agent_->ready());
+    SetMessageHandler([](const MessageRequest& r) {
+        ADD_FAILURE() << "message box: " << r.text.toStdString();
+        return false;
+    });
+    const QFont normal = QApplication::font();
+    const auto menu = menuCatalogue();
+    for (double scale : {1.0, 1.25}) {
+        SetConfigScale(scale);
+        QFont font = normal;
+        font.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(font);
+        int lists = 0;
+        int numbers = 0;
+        for (const MenuEntry& entry : menu) {
+            if (entry.Action != MenuAction::Dedicated || !DedicatedWindows().Contains(entry.Window))
+                continue;
+            SCOPED_TRACE(std::string(entry.Window) + (scale > 1 ? " at 125 %" : " at 100 %"));
+            EXPECT_TRUE(openDedicated(entry, form_->sharedBindings(), [&](TDedicatedForm* w) {
+                QApplication::processEvents();
+                for (QTreeWidget* view : w->findChildren<QTreeWidget*>()) {
+                    if (!view->isVisible())
+                        continue;
+                    ++lists;
+                    SCOPED_TRACE(view->objectName().toStdString());
+                    const int limit = TextColumnLimit(view);
+                    numbers += expectNoNumberCut(view);
+                    // A stretched last column fills the list; the others keep to their texts.
+                    const int last = view->header()->logicalIndex(view->header()->count() - 1);
+                    for (int c = 0; c < view->columnCount(); ++c)
+                        if (!view->header()->isSectionHidden(c) &&
+                            !(c == last && view->header()->stretchLastSection())) {
+                            EXPECT_LE(view->header()->sectionSize(c), std::max(limit, 1) * 2)
+                                << view->headerItem()->text(c).toStdString();
+                        }
+                    if (view->topLevelItemCount() > 0) {
+                        const int rowHeight = view->visualItemRect(view->topLevelItem(0)).height();
+                        EXPECT_GE(rowHeight, view->fontMetrics().height() + 2);
+                    }
+                }
+            }));
+        }
+        EXPECT_GE(lists, 19);
+        EXPECT_GT(numbers, 1000);
+    }
+    QApplication::setFont(normal);
+    SetConfigScale(1.0);
     SetMessageHandler({});
 }
 

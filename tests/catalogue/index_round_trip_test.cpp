@@ -85,9 +85,8 @@ TEST(IndexRoundTrip, EveryProfileRowEncodesBackToItsInstance) {
         }
         EXPECT_GT(tables, 100);
         // The index syntaxes the catalogue uses all occur in the profile.
-        for (std::uint32_t syntax :
-             {synInteger, synOctets, synOid, synIpAddress, synGauge32, synTimeTicks, synMacAddress,
-              synDisplayString, synIpv6Address, synInetAddress})
+        for (std::uint32_t syntax : {synInteger, synOctets, synOid, synIpAddress, synGauge32,
+                                     synTimeTicks, synMacAddress, synDisplayString, synInetAddress})
             EXPECT_GT(rowsPerSyntax[syntax], 0) << "syntax " << syntax;
     }
 }

@@ -234,9 +234,8 @@ TEST_F(ConfigFormCopy, ExportCancelledOrUnwritable) {
 TEST_F(ConfigFormCopy, CutCellShowsItsWholeTextAsToolTip) {
     TConfigForm form;
     QTreeWidget* view = openTable(form)->List->ListView;
-    // The columns keep the widths their captions gave them (the last one fills the rest).
+    // A long text gets a bounded column, whose cell is cut.
     const int note = 3;
-    EXPECT_EQ(view->header()->sectionSize(note), view->header()->sectionSizeHint(note));
 
     QTreeWidgetItem* longLine = view->topLevelItem(2);
     const QModelIndex cut = view->model()->index(2, note);

@@ -133,7 +133,7 @@ TEST_F(Installed, ProgramsRunFromThePrefix) {
 
     const CommandResult exported = corvane({"--export", "System / IF-MIB / IF Number"}, sim.port());
     EXPECT_EQ(exported.exitCode, 0) << exported.err;
-    EXPECT_EQ(exported.out, "Interface Number,160\r\n");
+    EXPECT_EQ(exported.out, "Interface Number,161\r\n");
 }
 
 TEST_F(Installed, MessageFilesFromTheWorkingDirectoryElseFromThePrefix) {

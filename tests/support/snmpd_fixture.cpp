@@ -70,7 +70,8 @@ bool SnmpdProcess::start(std::string& error) {
             << kV3PrivPass << "\"\n"
             << "rwuser " << kV3User << " priv\n"
             << "sysObjectID ." << kSnmpdObjectId << "\n"
-            << "sysServices 72\n";
+            << "sysServices 72\n"
+            << ExtraConfig;
     }
     const std::string log = dir_ + "/snmpd.log";
     const std::string pidFile = dir_ + "/snmpd.pid";

@@ -23,6 +23,10 @@ class SnmpdProcess {
     SnmpdProcess(const SnmpdProcess&) = delete;
     SnmpdProcess& operator=(const SnmpdProcess&) = delete;
 
+    // Lines added to the configuration the fixture writes (contexts, VACM entries); set before
+    // start.
+    std::string ExtraConfig;
+
     // Starts snmpd and waits (at most 10 s) until it answers. Returns false with a reason.
     bool start(std::string& error);
     void stop();

@@ -2,11 +2,14 @@
 // frame that closes a window's bindings.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QStatusBar>
 #include <QTest>
 #include <QWidget>
 #include <set>
 #include <stdexcept>
 
+#include "button_column.h"
 #include "dedicated_form.h"
 #include "dedicated_windows.h"
 #include "menu_catalogue.h"
@@ -90,3 +93,30 @@ TEST(DedicatedWindows, TheFrameClosesItsBindings) {
 }
 
 }  // namespace
+
+// A status text wider than the bar ends in an ellipsis and is the bar's tool tip; one that fits
+// is shown as it is, without a tool tip.
+TEST(DedicatedWindows, StatusBarElidesALongTextAndShowsItWholeAsToolTip) {
+    QWidget window;
+    QStatusBar* bar = MakeStatusBar(&window);
+    bar->setFixedWidth(200);
+    window.show();
+    const QString longText = QStringLiteral(
+        "Get: The agent did not answer: the request timed out! Request:Global Settings. "
+        "Receive at 12:00:00.");
+    struct Case {
+        QString text;
+        bool cut;
+    } cases[] = {{longText, true}, {QStringLiteral("Get: Ok."), false}};
+    for (const Case& c : cases) {
+        bar->showMessage(c.text);
+        EXPECT_EQ(bar->currentMessage(), c.text);
+        EXPECT_EQ(bar->toolTip(), c.cut ? c.text : QString());
+        EXPECT_FALSE(bar->grab().isNull());
+    }
+    // Widened until the text fits: the tool tip goes.
+    bar->showMessage(longText);
+    bar->setFixedWidth(bar->fontMetrics().horizontalAdvance(longText) + 40);
+    QApplication::processEvents();
+    EXPECT_TRUE(bar->toolTip().isEmpty());
+}

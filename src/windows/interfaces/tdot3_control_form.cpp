@@ -141,6 +141,8 @@ void Tdot3ControlForm::FormCreate() {
             BindingA->BindCheckBoxList(1, "0,1,2,3,4,5,6,7",
                                        std::vector<QCheckBox*>(CheckBox.begin(), CheckBox.end()));
             BindingA->OnEndGet = [this](NmSNMPError& result) { endFunctionsRead(result); };
+            // An interface that supports nothing has no bit to clear the previous one's ticks.
+            BindingA->SavedListViewChange = [this] { uncheckFunctions(); };
             BindingA->SetStatusTarget(StatusBar1);
             BindingA->EnableControls(false);
 
@@ -227,18 +229,28 @@ void Tdot3ControlForm::ShowCounter() {
         CounterRow()->setText(1, row->text(0));
         return;
     }
-    ShowMessage(MessageKind::Warning, QStringLiteral("Get data not completed."), this);
+    // The panel is cleared (and the timer stopped) first: a tick while the message is open
+    // would ask again and show a second one.
     ClearPanel();
+    if (missingShown_)
+        return;
+    missingShown_ = true;
+    ShowMessage(MessageKind::Warning, QStringLiteral("Get data not completed."), this);
+    missingShown_ = false;
 }
 
 void Tdot3ControlForm::ClearPanel() {
     Timer1->stop();
     cbxInterval->setCurrentIndex(0);
     CounterRow()->setText(1, QString());
+    uncheckFunctions();
+    lvChart->clear();
+}
+
+void Tdot3ControlForm::uncheckFunctions() {
     for (std::size_t i = 0; i + 1 < CheckBox.size(); ++i)
         if (!CheckBox[i]->isHidden())
             CheckBox[i]->setChecked(false);
-    lvChart->clear();
 }
 
 void Tdot3ControlForm::cbxIntervalChange() {

@@ -63,9 +63,11 @@ class Tdot3ControlForm : public TDedicatedForm {
     void readCounter();
     void ShowCounter();
     void ClearPanel();
+    void uncheckFunctions();
     void showCount();
     void reportToStatusBar(const std::string& text);
 
     bool ready_ = true;
-    std::string interface_;  // the instance of the interface selected last
+    bool missingShown_ = false;  // "Get data not completed." is on the screen
+    std::string interface_;      // the instance of the interface selected last
 };

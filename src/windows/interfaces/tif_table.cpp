@@ -13,6 +13,7 @@
 #include "copy_export.h"
 #include "interface_tables.h"
 #include "message_box.h"
+#include "messages.h"
 #include "window_parts.h"
 
 TIF_Table::TIF_Table(const DedicatedWindowContext& context) : TDedicatedForm(context) {
@@ -51,15 +52,20 @@ TIF_Table::TIF_Table(const DedicatedWindowContext& context) : TDedicatedForm(con
     CloseButton = column->AddButton("Close", "CloseButton");
     StatusBar1 = MakeStatusBar(this, "StatusBar1");
     FrameWindow(this, content, column, StatusBar1);
-    resize(Scaled(860), Scaled(450));
+    resize(Scaled(980), Scaled(450));
 
     connect(BT_Get, &QPushButton::clicked, this, &TIF_Table::BT_GetClick);
     connect(BT_Set, &QPushButton::clicked, this, &TIF_Table::BT_SetClick);
     connect(btnStop, &QPushButton::clicked, this, &TIF_Table::btnStopClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
     // Set needs a row; the binding fills the index and the combo box from it.
-    connect(LV_IF_Table, &QTreeWidget::itemSelectionChanged, this,
-            [this] { BT_Set->setEnabled(!LV_IF_Table->selectedItems().isEmpty()); });
+    connect(LV_IF_Table, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (LV_IF_Table->selectedItems().isEmpty())
+            clearFields();
+        updateSet();
+    });
+    // A status the list has no word for shows nothing: Set waits for the user's choice.
+    connect(Combo_AdminStatus, &QComboBox::currentIndexChanged, this, [this] { updateSet(); });
     QAbstractItemModel* model = LV_IF_Table->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &TIF_Table::showCount);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TIF_Table::showCount);
@@ -74,13 +80,13 @@ void TIF_Table::FormCreate() {
             Binding = AddBinding(std::make_unique<NmSNMPRequest2Edits>(this));
             Binding->Request.VarList = NmSNMPVarList(dtIfTable, vlTable, 1);
             Binding->AttachListView(LV_IF_Table, true);
-            // Room for the usual texts of these columns, whose headings are short.
-            for (const auto& [column, width] : {std::pair{1, 110}, {2, 115}, {4, 85}})
-                LV_IF_Table->header()->resizeSection(column, Scaled(width));
             Binding->BindLabel(kIfIndexColumn, ST_Index);
             Binding->BindComboBox(kIfAdminStatusColumn, Combo_AdminStatus);
             Binding->SetStatusTarget(StatusBar1);
             Binding->EnableControls(false);
+            // A new read empties the list: nothing is chosen any more.
+            Binding->BeforeGet = [this] { clearFields(); };
+            clearFields();
             Binding->Get();
         },
         [this](const std::string& text) {
@@ -117,11 +123,31 @@ void TIF_Table::BT_GetClick() {
 }
 
 void TIF_Table::BT_SetClick() {
+    // Without a selected row there is no instance to write; without a status, nothing to write.
+    if (!LV_IF_Table->selectedItems().isEmpty() && Combo_AdminStatus->currentIndex() < 0) {
+        const QString text =
+            QStringLiteral("Admin Status:") + QString::fromStdString(commonText(-3));
+        if (Binding) {
+            Binding->LastOp = 1;
+            Binding->ShowStatus(text.toStdString());
+        }
+        ShowMessage(MessageKind::Error, text, this);
+        return;
+    }
     runGuarded([this] {
-        // Without a selected row there is no instance to write.
         if (!LV_IF_Table->selectedItems().isEmpty())
             Binding->Set(true, true);
     });
+}
+
+void TIF_Table::clearFields() {
+    ST_Index->clear();
+    Combo_AdminStatus->setCurrentIndex(-1);
+}
+
+void TIF_Table::updateSet() {
+    BT_Set->setEnabled(!LV_IF_Table->selectedItems().isEmpty() &&
+                       Combo_AdminStatus->currentIndex() >= 0);
 }
 
 void TIF_Table::btnStopClick() {

@@ -41,6 +41,10 @@ class TIF_Table : public TDedicatedForm {
     // Refuses with "Getting Data Not Complete" while busy; else runs the operation marked busy.
     void runGuarded(const std::function<void()>& operation);
     void showCount();
+    // The index and the status of no interface: before a row is chosen and after a new read.
+    void clearFields();
+    // Set is usable with a chosen row and a status to write.
+    void updateSet();
 
     bool busy_ = false;
 };

@@ -7,11 +7,15 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "binding_scopes.h"
 #include "config_geometry.h"
 #include "interface_tables.h"
 #include "window_parts.h"
 
 namespace {
+
+// The writable scalars, in table order: Contact, Name, Location.
+constexpr int kFirstWritable = 3;
 
 QLabel* valueLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -69,6 +73,13 @@ TMIBII_Info::TMIBII_Info(const DedicatedWindowContext& context) : TDedicatedForm
     connect(BT_Get, &QPushButton::clicked, this, &TMIBII_Info::BT_GetClick);
     connect(BT_Set, &QPushButton::clicked, this, &TMIBII_Info::BT_SetClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    const QLineEdit* edits[] = {Edit_SysContact, Edit_SysName, Edit_SysLocation};
+    for (std::size_t i = 0; i < known_.size(); ++i)
+        connect(edits[i], &QLineEdit::textEdited, this, [this, i] {
+            known_[i] = true;
+            updateSet();
+        });
+    BT_Set->setEnabled(false);
 
     FormCreate();
 }
@@ -87,7 +98,12 @@ void TMIBII_Info::FormCreate() {
             Binding->BindLabel(6, ST_SysService);
             Binding->BindLabel(7, ST_SysORLastChange);
             Binding->SetStatusTarget(StatusBar1);
-            Binding->AfterGet = [this] { ST_SysDescr->setToolTip(ST_SysDescr->text()); };
+            // Runs when a read has succeeded.
+            Binding->AfterGet = [this] {
+                ST_SysDescr->setToolTip(ST_SysDescr->text());
+                known_.fill(true);
+                updateSet();
+            };
             Binding->Get();
         },
         [this](const std::string& text) {
@@ -107,8 +123,17 @@ void TMIBII_Info::BT_GetClick() {
 }
 
 void TMIBII_Info::BT_SetClick() {
-    if (!Binding || Binding->Busy)
+    if (!Binding || Binding->Busy || !BT_Set->isEnabled())
         return;
+    // A field that no read filled and the user left alone would be written empty.
+    ExcludedScope unknown(Binding->Request.VarList);
+    for (std::size_t i = 0; i < known_.size(); ++i)
+        if (!known_[i])
+            unknown.Exclude(kFirstWritable + static_cast<int>(i));
     Binding->Request.Active = true;
     Guarded([this] { Binding->Set(false, true); }, Binding->MessagePath());
+}
+
+void TMIBII_Info::updateSet() {
+    BT_Set->setEnabled(known_[0] || known_[1] || known_[2]);
 }

@@ -2,6 +2,8 @@
 // written back.
 #pragma once
 
+#include <array>
+
 #include "dedicated_form.h"
 
 class QLabel;
@@ -35,4 +37,9 @@ class TMIBII_Info : public TDedicatedForm {
 
   private:
     void FormCreate();
+    void updateSet();
+
+    // Contact, Name and Location: whether the field holds what a read gave or what the user
+    // typed. Set writes only those, and waits until there is one.
+    std::array<bool, 3> known_{};
 };

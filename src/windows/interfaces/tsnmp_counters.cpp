@@ -16,6 +16,7 @@
 
 #include "config_geometry.h"
 #include "copy_export.h"
+#include "list_view_fit.h"
 #include "message_box.h"
 #include "window_parts.h"
 
@@ -44,15 +45,16 @@ TSNMP_Counters::TSNMP_Counters(const DedicatedWindowContext& context) : TDedicat
     LV_SNMPCounterData->setHeaderLabels(
         {QStringLiteral("Name"), QStringLiteral("Value"), QStringLiteral("Delta"),
          QStringLiteral("Rate"), QStringLiteral("Peak"), QStringLiteral("Peak Occurred at")});
-    const int widths[] = {190, 90, 70, 60, 70, 110};
-    for (int c = 0; c <= PeakAt; ++c)
-        LV_SNMPCounterData->header()->resizeSection(c, Scaled(widths[c]));
     for (const char* name : kSnmpCounterNames) {
         auto* row = new QTreeWidgetItem(LV_SNMPCounterData, {QString::fromLatin1(name)});
         for (int c = Value; c <= Peak; ++c)
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     ShowGridLines(LV_SNMPCounterData);
+    // Room for the widest values from the start: the columns never widen while counting.
+    for (int c = Value; c <= Peak; ++c)
+        SetColumnSample(LV_SNMPCounterData, c, QStringLiteral("4294967295"));
+    SetColumnSample(LV_SNMPCounterData, PeakAt, QStringLiteral(" 23:59:59 "));
     new ListViewTools(LV_SNMPCounterData);
 
     ListView1 = new QTreeWidget(this);

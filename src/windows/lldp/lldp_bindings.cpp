@@ -3,6 +3,28 @@
 
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <charconv>
+
+#include "lldp_ids.h"
+#include "option_lists.h"
+#include "value_conversion.h"
+
+namespace {
+
+bool isHexText(const std::string& text) {
+    return text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+// The subtype number of a subtype cell: its word in the list, or the number an unknown subtype
+// shows as; 0 for anything else.
+int subtypeNumber(const NmOptionList& words, const std::string& text) {
+    const std::string number = words.LabelToValue(text);
+    int value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc() && end == number.data() + number.size() ? value : 0;
+}
+
+}  // namespace
 
 LldpBitMapBinding::LldpBitMapBinding(QWidget* form, std::vector<Column> decoded, int encoded)
     : NmSNMPRequest2Edits(form), decoded_(std::move(decoded)), encoded_(encoded) {}
@@ -21,7 +43,10 @@ void LldpBitMapBinding::DoRow() {
     for (const Column& c : decoded_)
         if (c.Position >= 0 && c.Position < list.Count()) {
             SNMPVarItem& item = list.Item(c.Position);
-            item.Value = DecodeBitNames(c.Names, item.Value);
+            // A value the agent did not give ("(NOTDONE)") is no bit map: read as one it
+            // would show every bit off, and be written back so.
+            if (isHexText(item.Value))
+                item.Value = DecodeBitNames(c.Names, item.Value);
         }
     AddRow();
 }
@@ -65,6 +90,33 @@ NewRequest2Edits2::NewRequest2Edits2(QWidget* form)
 
 NewRequest2Edits3::NewRequest2Edits3(QWidget* form)
     : LldpBitMapBinding(form, {{10, SystemCapabilityNames()}, {11, SystemCapabilityNames()}}) {}
+
+void NewRequest2Edits3::DoRow() {
+    if (!ListView)
+        return;
+    NmSNMPVarList& list = Request.VarList;
+    struct Id {
+        int Subtype, Value;
+        LldpIdKind Kind;
+        const NmOptionList& Words;
+    };
+    for (const Id& id : {Id{3, 4, LldpIdKind::Chassis, olLldpChassisIdSubtype},
+                         Id{5, 6, LldpIdKind::Port, olLldpPortIdSubtype}}) {
+        if (id.Value >= list.Count())
+            continue;
+        std::string& value = list.Item(id.Value).Value;
+        std::string octets;
+        // "(NOTDONE)" and the like stay as they are.
+        if (!TryHexToOctets(value, octets))
+            continue;
+        value = LldpIdText(id.Kind, subtypeNumber(id.Words, list.Item(id.Subtype).Value), octets);
+    }
+    for (int text = 7; text <= 9 && text < list.Count(); ++text) {
+        std::string& value = list.Item(text).Value;
+        value = WithoutControlCharacters(value);
+    }
+    LldpBitMapBinding::DoRow();
+}
 
 NewRequest2Edits8::NewRequest2Edits8(QWidget* form)
     : LldpBitMapBinding(form, {{3, MedCapabilityNames()}, {4, MedCapabilityNames()}}) {}

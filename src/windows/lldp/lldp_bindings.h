@@ -64,10 +64,15 @@ class NewRequest2Edits2 : public LldpBitMapBinding {
     explicit NewRequest2Edits2(QWidget* form);
 };
 
-// Remote systems: system capabilities on columns 10 and 11.
+// Remote systems: system capabilities on columns 10 and 11; the chassis ID (column 4) and the
+// port ID (column 6) as text by their subtypes (columns 3 and 5); no control character of the
+// free texts (columns 7 to 9) reaches the list.
 class NewRequest2Edits3 : public LldpBitMapBinding {
   public:
     explicit NewRequest2Edits3(QWidget* form);
+
+  protected:
+    void DoRow() override;
 };
 
 // Remote MED capabilities: MED capabilities on columns 3 and 4.

@@ -96,6 +96,23 @@ std::string ComposeBitNames(LldpBitMap map, const std::vector<std::string>& chos
     return text;
 }
 
+bool IsBitNamesText(LldpBitMap map, const std::string& text) {
+    if (text.empty() || text[0] != ' ')
+        return false;
+    std::size_t from = 1;
+    while (from < text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string name = text.substr(from, comma - from);
+        if (std::none_of(map.begin(), map.end(),
+                         [&](const LldpBitName& n) { return name == n.Name; }))
+            return false;
+        from = comma + 1;
+        if (comma + 1 == text.size())
+            return false;  // a trailing ","
+    }
+    return true;
+}
+
 std::string EncodeBitNames(LldpBitMap map, const std::string& text) {
     std::uint32_t bits = 0;
     for (const LldpBitName& n : map)

@@ -31,6 +31,9 @@ std::uint32_t BitMapNumber(const std::string& hex);
 std::string DecodeBitNames(LldpBitMap map, const std::string& hex);
 // The same text for a list of chosen names (a TLV dialog's checked boxes), in table order.
 std::string ComposeBitNames(LldpBitMap map, const std::vector<std::string>& chosen);
+// True for a text DecodeBitNames or ComposeBitNames gives: a single blank, then names of the
+// table joined with ",".
+bool IsBitNamesText(LldpBitMap map, const std::string& text);
 // The OR of the bits of every name that occurs in the text (case-sensitive substring), as
 // upper-case hexadecimal without leading zeros; "0" when no name occurs.
 std::string EncodeBitNames(LldpBitMap map, const std::string& text);

@@ -16,6 +16,7 @@
 #include "lldp_frame.h"
 #include "lldp_window_tables.h"
 #include "message_box.h"
+#include "messages.h"
 #include "nm_snmp_request2_edits.h"
 
 namespace {
@@ -140,6 +141,15 @@ void TLLDPConfigrationForm::SetCheckedClick() {
         ShowMessage(MessageKind::Warning, QStringLiteral("Get data not complete"), this);
         return;
     }
+    // A ticked field that no read filled (the first read failed) and the user left empty.
+    for (std::size_t i = 0; i < Boxes.size(); ++i)
+        if (Boxes[i]->isChecked() && Edits[i]->text().trimmed().isEmpty()) {
+            const std::string text = std::string(kRows[i].Caption) + ":" + commonText(-3);
+            Binding->LastOp = 1;
+            Binding->ShowStatus(text);
+            ShowMessage(MessageKind::Error, QString::fromStdString(text), this);
+            return;
+        }
     bool raised = false;
     {
         // Unticked values are left out of the request; every mark goes again however the

@@ -15,13 +15,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "binding_scopes.h"
 #include "bounded_wait.h"
 #include "config_geometry.h"
 #include "copy_export.h"
 #include "error_boundary.h"
+#include "lldp_bindings.h"
 #include "lldp_frame.h"
 #include "lldp_tlv_dialog.h"
 #include "message_box.h"
+#include "messages.h"
 #include "nm_snmp_request2_edits.h"
 #include "windows_log.h"
 
@@ -215,9 +218,6 @@ void TLLDPListForm::readRaised(const std::string& text) {
 
 void TLLDPListForm::readEnded() {
     Complete = true;
-    for (int c = 0; c < ListView->columnCount(); ++c)
-        if (!ListView->header()->isSectionHidden(c))
-            ListView->resizeColumnToContents(c);
     updateCount();
 }
 
@@ -238,6 +238,27 @@ void TLLDPListForm::RefreshClick() {
     startRead();
 }
 
+bool TLLDPListForm::RowValueKnown(std::size_t row) const {
+    if (row >= setup_.Rows.size() || row >= EditControls.size())
+        return false;
+    QWidget* control = EditControls[row];
+    switch (setup_.Rows[row].Kind) {
+        case LldpRowKind::Static:
+            return true;
+        case LldpRowKind::Choice: {
+            auto* combo = qobject_cast<QComboBox*>(control);
+            return combo && combo->currentIndex() >= 0;
+        }
+        case LldpRowKind::Tlv: {
+            auto* edit = qobject_cast<QLineEdit*>(control);
+            auto* binding = dynamic_cast<LldpBitMapBinding*>(Binding);
+            return edit && binding &&
+                   IsBitNamesText(binding->EncodedNames(), edit->text().toStdString());
+        }
+    }
+    return false;
+}
+
 void TLLDPListForm::SetClick() {
     if (!BT_Set || !lineSelected())
         return;
@@ -245,14 +266,44 @@ void TLLDPListForm::SetClick() {
         notComplete();
         return;
     }
+    // A value the agent gave no word or names for, and the user did not choose, is left out;
+    // with nothing left the write is refused, naming the field.
+    std::vector<int> unknown;
+    const LldpEditRow* firstUnknown = nullptr;
+    int known = 0;
+    for (std::size_t i = 0; i < setup_.Rows.size(); ++i) {
+        const LldpEditRow& row = setup_.Rows[i];
+        if (row.Kind == LldpRowKind::Static)
+            continue;
+        if (RowValueKnown(i)) {
+            ++known;
+        } else {
+            unknown.push_back(row.Position);
+            if (!firstUnknown)
+                firstUnknown = &row;
+        }
+    }
+    if (known == 0 && firstUnknown) {
+        const std::string text = std::string(firstUnknown->Label) + ":" + commonText(-3);
+        Binding->LastOp = 1;
+        Binding->ShowStatus(text);
+        ShowMessage(MessageKind::Error, QString::fromStdString(text), this);
+        return;
+    }
     setError_.clear();
     Guarded(
-        [this] {
+        [this, &unknown] {
             Complete = false;
             if (!EditControls.empty())
                 EditControls.front()->setEnabled(false);
             Binding->Request.Active = true;
-            const bool started = Binding->Set(false, true, {}, nullptr);
+            bool started = false;
+            {
+                ExcludedScope leftOut(Binding->Request.VarList);
+                for (int position : unknown)
+                    leftOut.Exclude(position);
+                started = Binding->Set(false, true, {}, nullptr);
+            }
             ClearEditArea();
             if (!started)
                 Complete = true;

@@ -80,6 +80,9 @@ class TLLDPListForm : public TDedicatedForm {
     void RefreshClick();
     void SetClick();
     void StopClick();
+    // Whether an editing row holds a value a read gave or the user chose: a list showing a
+    // word, a TLV edit showing names. Static texts count as known.
+    bool RowValueKnown(std::size_t row) const;
     // Static texts to a single blank, lists and the edit emptied, the set button disabled.
     void ClearEditArea();
     // The TLV dialog for the selected line; "Set Checked" changes the edit, only the set button

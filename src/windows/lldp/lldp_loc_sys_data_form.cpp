@@ -8,14 +8,18 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <charconv>
 
 #include "config_geometry.h"
 #include "error_boundary.h"
 #include "lldp_bit_maps.h"
 #include "lldp_frame.h"
+#include "lldp_ids.h"
 #include "lldp_window_tables.h"
 #include "message_box.h"
 #include "nm_snmp_request2_edits.h"
+#include "option_lists.h"
+#include "value_conversion.h"
 
 namespace {
 
@@ -43,9 +47,13 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(const DedicatedWindowContext& context)
     for (; line < 4; ++line) {
         QLabel* text = MakeStaticText(content, captions[line]);
         text->setMinimumWidth(Scaled(kValueWidth));
+        // A long name or description wraps instead of widening the window or being cut.
+        text->setWordWrap(line >= 2);
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         Binding->BindLabel(line, text);
         Texts.push_back(text);
-        grid->addWidget(new QLabel(QString::fromLatin1(captions[line]), content), line, 0);
+        auto* caption = new QLabel(QString::fromLatin1(captions[line]), content);
+        grid->addWidget(caption, line, 0, Qt::AlignTop);
         grid->addWidget(text, line, 1);
     }
     const auto capabilities = [&](QLabel*& hidden, QLineEdit*& edit) {
@@ -78,7 +86,7 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(const DedicatedWindowContext& context)
     Binding->OnEndGet = [this](NmSNMPError& e) {
         if (e.Code != 0)
             Binding->ShowStatus(e.Text);
-        readEnded();
+        readEnded(e.Code == 0);
     };
     connect(BT_Refresh, &QPushButton::clicked, this, [this] { RefreshClick(); });
     connect(BT_Close, &QPushButton::clicked, this, [this] { close(); });
@@ -116,11 +124,45 @@ void TLLDPLocSysDataForm::startRead() {
         });
 }
 
-void TLLDPLocSysDataForm::readEnded() {
+void TLLDPLocSysDataForm::readEnded(bool read) {
     Complete = true;
+    if (read) {
+        // The chassis ID as its subtype says; the free texts without control characters.
+        std::string octets;
+        if (TryHexToOctets(Texts[1]->text().toStdString(), octets)) {
+            const std::string subtype =
+                olLldpChassisIdSubtype.LabelToValue(Texts[0]->text().toStdString());
+            int number = 0;
+            std::from_chars(subtype.data(), subtype.data() + subtype.size(), number);
+            Texts[1]->setText(
+                QString::fromStdString(LldpIdText(LldpIdKind::Chassis, number, octets)));
+        }
+        for (std::size_t i = 2; i < 4; ++i) {
+            const std::string text = WithoutControlCharacters(Texts[i]->text().toStdString());
+            Texts[i]->setText(QString::fromStdString(text));
+            Texts[i]->setToolTip(Texts[i]->text());
+        }
+        fitHeight();
+    }
     const LldpBitMap names = SystemCapabilityNames();
     SupportedEdit->setText(
         QString::fromStdString(DecodeBitNames(names, CapabilitiesSupported->text().toStdString())));
     EnabledEdit->setText(
         QString::fromStdString(DecodeBitNames(names, CapabilitiesEnabled->text().toStdString())));
+}
+
+void TLLDPLocSysDataForm::fitHeight() {
+    // The wrapped texts ask for the lines they take at their width; the window grows to them.
+    for (std::size_t i = 2; i < Texts.size(); ++i) {
+        QLabel* text = Texts[i];
+        text->setMinimumHeight(0);
+        text->setMinimumHeight(std::max(0, text->heightForWidth(text->width())));
+    }
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    const int needed = minimumSizeHint().height();
+    if (needed > height())
+        resize(width(), needed);
 }

@@ -35,7 +35,9 @@ class TLLDPLocSysDataForm : public TDedicatedForm {
 
   private:
     void startRead();
-    void readEnded();
+    // read: the values came in; they are then shown as text.
+    void readEnded(bool read);
+    void fitHeight();
 
     bool firstReadQueued_ = false;
 };

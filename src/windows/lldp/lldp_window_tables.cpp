@@ -72,7 +72,7 @@ const SNMPVarDescriptor dtLldpRemoteSystems[] = {
     {"1.0.8802.1.1.2.1.4.1.1.4", "Chassis ID Subtype", 0x02, 0x02, &olLldpChassisIdSubtype},
     {"1.0.8802.1.1.2.1.4.1.1.5", "Chassis ID", 0x04, 0x02},
     {"1.0.8802.1.1.2.1.4.1.1.6", "Port ID Subtype", 0x02, 0x02, &olLldpPortIdSubtype},
-    {"1.0.8802.1.1.2.1.4.1.1.7", "Port ID", 0x4c, 0x02},
+    {"1.0.8802.1.1.2.1.4.1.1.7", "Port ID", 0x04, 0x02},
     {"1.0.8802.1.1.2.1.4.1.1.8", "Port Description", 0x4c, 0x02},
     {"1.0.8802.1.1.2.1.4.1.1.9", "System Name", 0x4c, 0x02},
     {"1.0.8802.1.1.2.1.4.1.1.10", "System Description", 0x4c, 0x02},

@@ -3,6 +3,7 @@
 // list), the window's content on the left and a one-panel status bar at the bottom.
 #pragma once
 
+#include <QString>
 #include <initializer_list>
 
 #include "button_column.h"
@@ -25,5 +26,11 @@ QWidget* MakeButtonColumn(QWidget* parent, std::initializer_list<QWidget*> contr
 // The window's layout: content on the left, the button column on the right, the status bar
 // below both.
 void LayOutWindow(QDialog* window, QLayout* content, QWidget* buttons, QStatusBar* status);
+// The window's status bar: a status text too long for it (the fixed-size windows are narrow)
+// is drawn cut with an ellipsis, and the bar's tool tip holds the whole text.
+QStatusBar* MakeStpStatusBar(QWidget* parent);
+// The status text as the bar draws it: whole, or cut with an ellipsis.
+QString ShownStatusText(const QStatusBar* bar);
+
 // Gives a control that only shows a value the system menu colour.
 void ShowAsStatusOnly(QWidget* control);

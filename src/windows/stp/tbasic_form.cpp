@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "binding_scopes.h"
+#include "field_checks.h"
 
 TBasicForm::TBasicForm(const DedicatedWindowContext& context) : TDedicatedForm(context) {}
 
@@ -16,6 +17,7 @@ void TBasicForm::SetColumns(NmSNMPRequest2Edits* binding, int rowStatusColumn) {
     RowStatusColumn = rowStatusColumn;
     Checks.assign(static_cast<std::size_t>(ColumnCount), nullptr);
     Values.assign(static_cast<std::size_t>(ColumnCount), nullptr);
+    Formats.assign(static_cast<std::size_t>(ColumnCount), std::string());
 }
 
 void TBasicForm::BindEdit(int column, const std::string& format, QLineEdit* edit,
@@ -23,6 +25,7 @@ void TBasicForm::BindEdit(int column, const std::string& format, QLineEdit* edit
     basicBinding_->BindEdits(column, format, {edit});
     Checks.at(static_cast<std::size_t>(column)) = check;
     Values.at(static_cast<std::size_t>(column)) = edit;
+    Formats.at(static_cast<std::size_t>(column)) = format;
 }
 
 void TBasicForm::BindCombo(int column, QComboBox* combo, QCheckBox* check) {
@@ -60,4 +63,13 @@ void TBasicForm::ClearValues() {
         else if (auto* edit = qobject_cast<QLineEdit*>(value))
             edit->clear();
     }
+    ResetFallbacks();
+}
+
+void TBasicForm::ResetFallbacks() {
+    if (!basicBinding_)
+        return;
+    for (std::size_t c = 0; c < Values.size(); ++c)
+        if (auto* edit = qobject_cast<QLineEdit*>(Values[c]))
+            ResetFallback(basicBinding_->Constraint, edit, Formats[c]);
 }

@@ -21,7 +21,8 @@ class TBasicForm : public TDedicatedForm {
     // "Check All": every enabled check box; "Clear Checks": every one.
     void CheckAll();
     void ClearChecks();
-    // Every combo box to its first item, every edit emptied.
+    // Every combo box to its first item, every edit emptied; a refused entry in an edit then
+    // falls back to the empty text, not to what was typed there before.
     void ClearValues();
 
   protected:
@@ -33,9 +34,13 @@ class TBasicForm : public TDedicatedForm {
     // Leaves out of the next write every column past the index columns, but the row status,
     // whose check box is not both checked and enabled.
     void MarkCheckedColumns(ExcludedScope& scope) const;
+    // Makes what the edits show now the text a refused entry puts back: after the window filled
+    // them from a row or emptied them.
+    void ResetFallbacks();
 
     std::vector<QCheckBox*> Checks;  // per column; null where none is bound
     std::vector<QWidget*> Values;
+    std::vector<std::string> Formats;  // per column: the edit's constraint, empty for none
     int ColumnCount = 0;
     int IndexCount = 0;
     int RowStatusColumn = -1;

@@ -8,10 +8,12 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "binding_scopes.h"
 #include "config_geometry.h"
 #include "copy_export.h"
+#include "field_checks.h"
 #include "message_box.h"
 #include "snmp_types.h"
 #include "stp_descriptors.h"
@@ -22,6 +24,9 @@ namespace {
 
 // The request time-out of the port table: 3 s.
 constexpr int kPortTimeout = 300;
+// The port's writable numbers are INTEGER values: the range the write can carry, checked in the
+// field, so that no value passes there that the write would refuse.
+const std::string kWritableNumber = "%i{n0x2147483647l10}";
 
 }  // namespace
 
@@ -40,7 +45,7 @@ TMSTPPortStateForm::TMSTPPortStateForm(const DedicatedWindowContext& context)
     BT_Edit = MakeColumnButton(this, QStringLiteral("Edit"), "BT_Edit");
     BT_Stop = MakeColumnButton(this, QStringLiteral("Stop"), "BT_Stop");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
-    StatusBar = MakeStatusBar(this);
+    StatusBar = MakeStpStatusBar(this);
     LayOutWindow(
         this, content,
         MakeButtonColumn(this, {StaticText1, SamplesLabel, BT_Refresh, BT_Edit, BT_Stop, BT_Close}),
@@ -87,9 +92,9 @@ TMSTPPortStateForm::TMSTPPortStateForm(const DedicatedWindowContext& context)
             PortBinding->AttachListView(lvMSTPPortState, true);
             PortBinding->BindEdits(kPortIndex, "%u", {d->edtPortIndex});
             PortBinding->BindEdits(kPortOperHelloTime, "%u", {d->edtOperHelloTime});
-            PortBinding->BindEdits(kPortAdminHelloTime, "%u", {d->edtAdminHelloTime});
+            PortBinding->BindEdits(kPortAdminHelloTime, kWritableNumber, {d->edtAdminHelloTime});
             PortBinding->BindComboBox(kPortEnable, d->cbxPortEnable);
-            PortBinding->BindEdits(kPortExtPathCost, "%u", {d->edtExtPathCost});
+            PortBinding->BindEdits(kPortExtPathCost, kWritableNumber, {d->edtExtPathCost});
             PortBinding->BindComboBox(kPortMigration, d->cbxMigration);
             PortBinding->BindComboBox(kPortAdminEdge, d->cbxAdminEdgePort);
             PortBinding->BindComboBox(kPortOperEdge, d->cbxOperEdgePort);
@@ -146,6 +151,11 @@ void TMSTPPortStateForm::EditClick() {
     EditForm->setWindowTitle(QStringLiteral("Port State Information: ") +
                              QString::fromStdString(DefaultDevice.Address) +
                              QStringLiteral(" (Edit)"));
+    // The dialog shows the selected port: a refused entry falls back to its values, not to what
+    // was typed for another port. A field the version does not write takes no input.
+    ResetFallback(PortBinding->Constraint, EditForm->edtAdminHelloTime, kWritableNumber);
+    ResetFallback(PortBinding->Constraint, EditForm->edtExtPathCost, kWritableNumber);
+    EditForm->edtAdminHelloTime->setEnabled(writesAdminHello());
     EditForm->exec();
     BT_Edit->setEnabled(false);
     Guarded([this] { VersionBinding->Get(); }, PortBinding->StatusLine());
@@ -155,16 +165,47 @@ void TMSTPPortStateForm::StopClick() {
     PortBinding->Request.Active = false;
 }
 
+bool TMSTPPortStateForm::writesAdminHello() const {
+    // Only MSTP has a hello time per port.
+    const QString version = lblSTPVersion->text();
+    return version != QLatin1String("stp") && version != QLatin1String("rstp");
+}
+
+QString TMSTPPortStateForm::refusal() const {
+    // A value outside a list's options shows as no choice: the user chooses, the window never
+    // writes a value the switch did not give.
+    const TMSTPPortStateEditForm* d = EditForm;
+    const std::pair<const QComboBox*, const char*> lists[] = {
+        {d->cbxPortEnable, "Port Enable"},   {d->cbxMigration, "Migration"},
+        {d->cbxAdminEdgePort, "Admin Edge"}, {d->cbxAdminP2P, "Admin P2P"},
+        {d->cbxSTPRole, "Restricted Role"},  {d->cbxSTPTCN, "Restricted TCN"}};
+    for (const auto& [combo, caption] : lists)
+        if (combo->currentIndex() < 0)
+            return QString::fromLatin1(caption) + QStringLiteral(" must be set.");
+    if (writesAdminHello()) {
+        const QString why = FieldRefusal(PortBinding->Constraint, EditForm->edtAdminHelloTime,
+                                         QStringLiteral("Admin Hello Time"));
+        if (!why.isEmpty())
+            return why;
+    }
+    return FieldRefusal(PortBinding->Constraint, EditForm->edtExtPathCost,
+                        QStringLiteral("External Path Cost"));
+}
+
 void TMSTPPortStateForm::SetPortClick() {
     if (PortBinding->Busy)
         return;  // the dialog stays open
+    // Checked before anything goes out; the dialog stays open with what was typed.
+    const QString refused = EditForm ? refusal() : QString();
+    if (!refused.isEmpty()) {
+        ShowMessage(MessageKind::Warning, refused, EditForm);
+        return;
+    }
     const bool written = Guarded(
         [this] {
             PortBinding->Request.Active = true;
-            const QString version = lblSTPVersion->text();
             ExcludedScope remembered(PortBinding->Request.VarList);
-            // Only MSTP has a hello time per port.
-            if (version == QLatin1String("stp") || version == QLatin1String("rstp"))
+            if (!writesAdminHello())
                 remembered.Exclude(kPortAdminHelloTime);
             // Written before the table is read again, so that the two never overlap.
             const AsyncModeScope synchronous(*PortBinding, false);

@@ -46,6 +46,10 @@ class TMSTPPortStateForm : public TDedicatedForm {
     void readPorts();
     void failed(const std::string& text);
     void showCount();
+    // False with STP and RSTP, which have no hello time per port.
+    bool writesAdminHello() const;
+    // Why the dialog's "Set" writes nothing; empty when every value it would write passes.
+    QString refusal() const;
 
     bool ready_ = true;
 };

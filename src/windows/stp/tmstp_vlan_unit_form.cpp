@@ -17,6 +17,7 @@
 #include "binding_scopes.h"
 #include "config_geometry.h"
 #include "copy_export.h"
+#include "field_checks.h"
 #include "mstp_new_request_edits.h"
 #include "stp_widgets.h"
 #include "vlan_list.h"
@@ -200,7 +201,7 @@ void TMSTPVLANUnitForm::buildControls() {
     BT_CheckAll = MakeColumnButton(this, QStringLiteral("Check All"), "BT_CheckAll");
     BT_ClearChecks = MakeColumnButton(this, QStringLiteral("Clear Checks"), "BT_ClearChecks");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
-    StatusBar = MakeStatusBar(this);
+    StatusBar = MakeStpStatusBar(this);
     LayOutWindow(this, content,
                  MakeButtonColumn(this, {StaticText1, SamplesLabel, BT_Refresh, BT_Edit, BT_Add,
                                          BT_Delete, BT_CheckAll, BT_ClearChecks, BT_Close}),
@@ -252,6 +253,8 @@ void TMSTPVLANUnitForm::ListView1Click() {
     cbxType->setEnabled(false);
     TypeComboBox->setEnabled(false);
     ShowAsStatusOnly(TypeComboBox);
+    // The binding has filled the edits from the row.
+    ResetFallbacks();
 }
 
 void TMSTPVLANUnitForm::readTable() {
@@ -273,11 +276,17 @@ void TMSTPVLANUnitForm::RefreshClick() {
 }
 
 void TMSTPVLANUnitForm::checkRequired() const {
-    if (VIDEdit->text().trimmed().isEmpty())
-        refuseEmpty("MSTP Instance ID");
-    if (CheckBoxPriority->isChecked() && CheckBoxPriority->isEnabled() &&
-        PriorityEdit->text().trimmed().isEmpty())
-        refuseEmpty("Priority");
+    const auto check = [this](QLineEdit* edit, const char* caption) {
+        if (edit->text().trimmed().isEmpty())
+            refuseEmpty(caption);
+        const QString refusal =
+            FieldRefusal(Binding->Constraint, edit, QString::fromLatin1(caption));
+        if (!refusal.isEmpty())
+            throw std::runtime_error(refusal.toStdString() + " Nothing was written.");
+    };
+    check(VIDEdit, "MSTP Instance ID");
+    if (CheckBoxPriority->isChecked() && CheckBoxPriority->isEnabled())
+        check(PriorityEdit, "Priority");
 }
 
 void TMSTPVLANUnitForm::AddClick() {
@@ -320,11 +329,12 @@ void TMSTPVLANUnitForm::EditClick() {
             Binding->Set(false, true);
         },
         [this](const std::string& t) { failed(t); });
-    if (written) {
-        ClearChecks();
-        ClearValues();
-        readTable();
-    }
+    // Refused before anything went out: the row stays selected for the user to mend.
+    if (!written)
+        return;
+    ClearChecks();
+    ClearValues();
+    readTable();
     setRowButtons(false);
 }
 

@@ -65,7 +65,7 @@ class TMSTPVLANUnitForm : public TBasicForm {
     void setRowButtons(bool rowSelected);
     void showCount();
     void failed(const std::string& text);
-    // Refuses an empty instance field, and an empty Priority when it is checked.
+    // Refuses an instance field, and a checked Priority, that is empty or outside its range.
     void checkRequired() const;
 
     bool ready_ = true;

@@ -60,7 +60,7 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(const DedicatedWindowCont
     BT_Refresh = MakeColumnButton(this, QStringLiteral("Refresh"), "BT_Refresh");
     BT_Set = MakeColumnButton(this, QStringLiteral("Set"), "BT_Set");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
-    StatusBar = MakeStatusBar(this);
+    StatusBar = MakeStpStatusBar(this);
     LayOutWindow(this, content, MakeButtonColumn(this, {BT_Refresh, BT_Set, BT_Close}), StatusBar);
     setFixedSize(sizeHint().expandedTo(QSize(Scaled(320), 0)));
 
@@ -74,6 +74,11 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(const DedicatedWindowCont
     Binding->SetStatusTarget(StatusBar);
     Binding->OnEndSet = [this](NmSNMPError& error) { writeEnded(error); };
     Guarded([this] { Binding->BindComboBox(0, ComboBox1); }, Binding->StatusLine());
+    // No state until one is read or chosen: after a failed read the list's first item would be
+    // written as if the switch had given it.
+    ComboBox1->setCurrentIndex(-1);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { followState(); });
+    followState();
     readState();
 }
 
@@ -83,6 +88,10 @@ void TSpanningTreeAlgorithmForm::readState() {
         return;
     Binding->Request.Active = true;
     Guarded([this] { Binding->Get(); }, Binding->StatusLine());
+}
+
+void TSpanningTreeAlgorithmForm::followState() {
+    BT_Set->setEnabled(ComboBox1->currentIndex() >= 0);
 }
 
 void TSpanningTreeAlgorithmForm::RefreshClick() {

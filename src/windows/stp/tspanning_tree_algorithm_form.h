@@ -32,6 +32,8 @@ class TSpanningTreeAlgorithmForm : public TDedicatedForm {
 
   private:
     void readState();
+    // "Set" only with a state that was read or chosen.
+    void followState();
     void enableWithProgress();
     void writeEnded(NmSNMPError& error);
 

@@ -12,6 +12,7 @@
 
 #include "binding_scopes.h"
 #include "config_geometry.h"
+#include "field_checks.h"
 #include "stp_descriptors.h"
 #include "stp_widgets.h"
 #include "tprogress_form2.h"
@@ -20,6 +21,12 @@ namespace {
 
 // 8 s for the slow reads and writes of the timers, the version and the hello time.
 constexpr int kSlowTimeout = 800;
+
+const std::string kMaxAgeFormat = "%i{n600x4000l4a}";
+const std::string kHelloFormat = "%i{n100x200l3a}";
+const std::string kForwardDelayFormat = "%i{n400x3000l4a}";
+const std::string kMaxHopsFormat = "%i{n6x40l2a}";
+const std::string kTxHoldFormat = "%i{n1x10l2a}";
 
 long long number(const QLineEdit* edit) {
     return std::atoll(edit->text().toStdString().c_str());
@@ -75,13 +82,14 @@ TSTP_Info::TSTP_Info(const DedicatedWindowContext& context) : TDedicatedForm(con
     BT_Get = MakeColumnButton(this, QStringLiteral("Refresh"), "BT_Get");
     BT_Set = MakeColumnButton(this, QStringLiteral("Set"), "BT_Set");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
-    StatusBar = MakeStatusBar(this);
+    StatusBar = MakeStpStatusBar(this);
     LayOutWindow(this, content, MakeButtonColumn(this, {BT_Get, BT_Set, BT_Close}), StatusBar);
     lbMSTPState = MakeHiddenText(this, "lbMSTPState");
     HelloText = MakeHiddenText(this, "HelloText");
     VersionInfo = MakeHiddenText(this, "VersionInfo");
     setFixedSize(sizeHint().expandedTo(QSize(Scaled(400), 0)));
 
+    connect(Combo_STPVersion, &QComboBox::currentTextChanged, this, [this] { followVersion(); });
     connect(BT_Get, &QPushButton::clicked, this, [this] { BT_GetClick(); });
     connect(BT_Set, &QPushButton::clicked, this, [this] { BT_SetClick(); });
     connect(BT_Close, &QPushButton::clicked, this, &QDialog::close);
@@ -96,14 +104,16 @@ TSTP_Info::TSTP_Info(const DedicatedWindowContext& context) : TDedicatedForm(con
     const ErrorReport status = TimersBinding->StatusLine();
     Guarded(
         [this] {
-            TimersBinding->BindEdits(kTimerMaxAge, "%i{n600x4000l4a}", {ET_AgingTime});
-            TimersBinding->BindEdits(kTimerForwardDelay, "%i{n400x3000l4a}", {ET_ForwardDelay});
-            TimersBinding->BindEdits(kTimerMaxHops, "%i{n6x40l2a}", {ET_Priority});
-            TimersBinding->BindEdits(kTimerTxHoldCount, "%i{n1x10l2a}", {ED_TxHoldCount});
+            TimersBinding->BindEdits(kTimerMaxAge, kMaxAgeFormat, {ET_AgingTime});
+            TimersBinding->BindEdits(kTimerForwardDelay, kForwardDelayFormat, {ET_ForwardDelay});
+            TimersBinding->BindEdits(kTimerMaxHops, kMaxHopsFormat, {ET_Priority});
+            TimersBinding->BindEdits(kTimerTxHoldCount, kTxHoldFormat, {ED_TxHoldCount});
             TimersBinding->Get();
             VersionBinding->BindComboBox(0, Combo_STPVersion);
-            VersionBinding->Get();
-            HelloBinding->BindEdits(0, "%i{n100x200l3a}", {ET_HelloTime});
+            // No version until one is read: the list's first item is nothing the switch gave.
+            Combo_STPVersion->setCurrentIndex(-1);
+            readVersion();
+            HelloBinding->BindEdits(0, kHelloFormat, {ET_HelloTime});
             HelloBinding->Get();
             StateBinding->BindLabel(0, lbMSTPState);
             StateBinding->Get();
@@ -113,6 +123,16 @@ TSTP_Info::TSTP_Info(const DedicatedWindowContext& context) : TDedicatedForm(con
             VersionInfoBinding->Get();
         },
         status);
+    resetFallbacks();
+}
+
+// What was read becomes what a refused entry puts back, not a value typed before the read.
+void TSTP_Info::resetFallbacks() {
+    ResetFallback(TimersBinding->Constraint, ET_AgingTime, kMaxAgeFormat);
+    ResetFallback(HelloBinding->Constraint, ET_HelloTime, kHelloFormat);
+    ResetFallback(TimersBinding->Constraint, ET_ForwardDelay, kForwardDelayFormat);
+    ResetFallback(TimersBinding->Constraint, ET_Priority, kMaxHopsFormat);
+    ResetFallback(TimersBinding->Constraint, ED_TxHoldCount, kTxHoldFormat);
 }
 
 NmSNMPRequest2Edits* TSTP_Info::makeBinding(const SNMPVarDescriptor* table, int timeout) {
@@ -129,53 +149,105 @@ void TSTP_Info::showText(const QString& text) {
     StatusBar->showMessage(text);
 }
 
+void TSTP_Info::readVersion() {
+    if (VersionBinding->Get())
+        VersionInfo->setText(QString::fromStdString(VersionBinding->Request.VarList.Item(0).Value));
+}
+
+// Hello Time goes out with STP and RSTP only, Max. Hops with MSTP only: a field the chosen
+// version does not write takes no input.
+void TSTP_Info::followVersion() {
+    const QString chosen = Combo_STPVersion->currentText();
+    const bool mstp = chosen == QLatin1String("mstp");
+    ET_HelloTime->setEnabled(!mstp);
+    ET_Priority->setEnabled(mstp || chosen.isEmpty());
+}
+
 void TSTP_Info::BT_GetClick() {
     Guarded(
         [this] {
             StateBinding->Get();
             TimersBinding->Get();
             HelloBinding->Get();
-            VersionBinding->Get();
+            readVersion();
         },
         TimersBinding->StatusLine());
+    resetFallbacks();
 }
 
 void TSTP_Info::BT_SetClick() {
     Guarded([this] { setSettings(); }, TimersBinding->StatusLine());
 }
 
-void TSTP_Info::setSettings() {
-    if (ET_Priority->text().isEmpty() || ET_AgingTime->text().isEmpty() ||
-        ET_ForwardDelay->text().isEmpty()) {
-        showText(QStringLiteral("Don't Leave Empty Fileds."));
-        return;
+QString TSTP_Info::refusal(bool mstp) const {
+    struct Field {
+        QLineEdit* edit;
+        const NmEditConstraint& constraint;
+        const char* caption;
+        bool written;
+    };
+    const Field fields[] = {
+        {ET_AgingTime, TimersBinding->Constraint, "Max. Age", true},
+        {ET_HelloTime, HelloBinding->Constraint, "Hello Time", !mstp},
+        {ET_ForwardDelay, TimersBinding->Constraint, "Forward Delay", true},
+        {ET_Priority, TimersBinding->Constraint, "Max. Hops", mstp},
+        {ED_TxHoldCount, TimersBinding->Constraint, "TX Hold Count", true},
+    };
+    const auto refused = [](const Field& f) {
+        return FieldRefusal(f.constraint, f.edit, QString::fromLatin1(f.caption));
+    };
+    const QString empty = QStringLiteral("Don't Leave Empty Fileds.");
+    if ((mstp && ET_Priority->text().isEmpty()) || ET_AgingTime->text().isEmpty() ||
+        ET_ForwardDelay->text().isEmpty())
+        return empty;
+    // A text that is no number ("(NULL)" for an object the switch lacks) is named before the
+    // cross-checks would compute with it.
+    for (const Field& f : fields) {
+        bool isNumber = false;
+        f.edit->text().toLongLong(&isNumber);
+        if (f.written && !f.edit->text().isEmpty() && !isNumber)
+            return refused(f);
     }
     const long long maxAge = number(ET_AgingTime);
-    if (2 * number(ET_ForwardDelay) - 200 < maxAge) {
-        showText(QStringLiteral("Data Error."));
-        return;
+    if (2 * number(ET_ForwardDelay) - 200 < maxAge)
+        return QStringLiteral("Data Error.");
+    if (mstp && number(ET_Priority) >= 65536)
+        return QStringLiteral("Priority value is wrong.");
+    if (!mstp) {
+        if (ET_HelloTime->text().isEmpty())
+            return empty;
+        if (maxAge < 2 * number(ET_HelloTime) + 200)
+            return QStringLiteral("Data Error.");
     }
-    if (number(ET_Priority) >= 65536) {
-        showText(QStringLiteral("Priority value is wrong."));
-        return;
-    }
+    // Then every value the write carries, so that a refused one leaves the switch untouched.
+    if (Combo_STPVersion->currentIndex() < 0 || ED_TxHoldCount->text().isEmpty())
+        return empty;
+    for (const Field& f : fields)
+        if (f.written && !refused(f).isEmpty())
+            return refused(f);
+    return {};
+}
+
+void TSTP_Info::setSettings() {
     const QString chosen = Combo_STPVersion->currentText();
-    if (chosen == QLatin1String("mstp")) {
-        if (VersionInfo->text() != chosen && !VersionBinding->Set(false, true))
+    const bool mstp = chosen == QLatin1String("mstp");
+    const QString refused = refusal(mstp);
+    if (!refused.isEmpty()) {
+        showText(refused);
+        return;
+    }
+    bool versionWritten = false;
+    if (VersionInfo->text() != chosen) {
+        if (!VersionBinding->Set(false, true))
             return;
+        // The switch has the version now, whatever becomes of the writes that follow.
+        VersionInfo->setText(chosen);
+        versionWritten = true;
+    }
+    if (mstp) {
         if (!TimersBinding->Set(false, true))
             return;
     } else {
-        if (ET_HelloTime->text().isEmpty()) {
-            showText(QStringLiteral("Don't Leave Empty Fileds."));
-            return;
-        }
-        if (maxAge < 2 * number(ET_HelloTime) + 200) {
-            showText(QStringLiteral("Data Error."));
-            return;
-        }
-        if (VersionInfo->text() != chosen && !VersionBinding->Set(false, true))
-            return;
         if (!HelloBinding->Set(false, true))
             return;
         // Max. Hops belongs to MSTP alone.
@@ -187,8 +259,8 @@ void TSTP_Info::setSettings() {
     const SharedBindings& shared = Shared();
     if (shared.StpVersionBinding)
         shared.StpVersionBinding->Get();
-    VersionInfo->setText(chosen);
-    if (shared.ST_STPVersion && shared.ST_STPVersion->text() != chosen &&
+    // Only a version written now can still be on its way into the switch.
+    if (versionWritten && shared.ST_STPVersion && shared.ST_STPVersion->text() != chosen &&
         lbMSTPState->text() == QLatin1String("enabled")) {
         TProgressForm2 progress(this, QStringLiteral("Set STP Progress"),
                                 QStringLiteral("Change STP Version is processing..."));

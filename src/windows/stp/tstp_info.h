@@ -30,7 +30,7 @@ class TSTP_Info : public TDedicatedForm {
     QStatusBar* StatusBar;
     QLabel* lbMSTPState;  // hidden: the STP state
     QLabel* HelloText;    // hidden: the hello time as read
-    QLabel* VersionInfo;  // hidden: the version as last written or read
+    QLabel* VersionInfo;  // hidden: the version last read or written
 
     NmSNMPRequest2Edits* TimersBinding;
     NmSNMPRequest2Edits* VersionBinding;
@@ -45,5 +45,11 @@ class TSTP_Info : public TDedicatedForm {
   private:
     NmSNMPRequest2Edits* makeBinding(const SNMPVarDescriptor* table, int timeout);
     void setSettings();
+    // Reads the version into the list; one that was read is the version last read or written.
+    void readVersion();
+    void followVersion();
+    void resetFallbacks();
+    // Why "Set" writes nothing, empty when every value it would write passes.
+    QString refusal(bool mstp) const;
     void showText(const QString& text);
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,19 +34,36 @@ std::string quoted(int field) {
     throw VlanListError("The VLAN list of " + quoted(field) + " " + why + "; nothing was written.");
 }
 
-// A VLAN number of an item; refuses what is not a whole number.
-long long vlanNumber(const std::string& text, int field) {
-    const std::string t = trimmed(text);
+bool digitsOnly(const std::string& t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A VLAN number of an item, digits only (checked by the caller); refuses one outside the field.
+long long vlanNumber(const std::string& digits, int field) {
     long long v = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    const bool digitsOnly = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-    if (!digitsOnly)
-        refuse(field, "cannot be read: \"" + t + "\" is not a VLAN number");
-    if (ec != std::errc() || end != t.data() + t.size() || v < VlanFieldFirst(field) ||
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (ec != std::errc() || end != digits.data() + digits.size() || v < VlanFieldFirst(field) ||
         v > VlanFieldLast(field))
         refuse(field, "takes the VLANs " + std::to_string(VlanFieldFirst(field)) + " to " +
-                          std::to_string(VlanFieldLast(field)) + " only, not " + t);
+                          std::to_string(VlanFieldLast(field)) + " only, not " + digits);
     return v;
+}
+
+// One item of a list: a VLAN number, or a range first-last of two. Anything else (a sign, a
+// missing end, a third number) is named whole, so that "-5" reads as what was typed.
+std::pair<long long, long long> vlanItem(const std::string& item, int field) {
+    const std::string t = trimmed(item);
+    const std::size_t dash = t.find('-');
+    const std::string first = trimmed(t.substr(0, dash));
+    const std::string last = dash == std::string::npos ? first : trimmed(t.substr(dash + 1));
+    if (!digitsOnly(first) || !digitsOnly(last))
+        refuse(field, "cannot be read: \"" + t + "\" is not a VLAN number" +
+                          (dash == std::string::npos ? "" : " or range"));
+    const long long from = vlanNumber(first, field);
+    const long long to = vlanNumber(last, field);
+    if (to < from)
+        refuse(field, "holds the range " + t + ", which runs backwards");
+    return {from, to};
 }
 
 }  // namespace
@@ -89,7 +107,7 @@ std::string BitmapToVlanList(const std::string& hex, int field) {
             list += '-' + std::to_string(offset + static_cast<int>(b) + 1);
         ++b;
     }
-    return list.empty() ? "0" : list;
+    return list;
 }
 
 std::string VlanListToBitmap(const std::string& list, int field) {
@@ -109,15 +127,7 @@ std::string VlanListToBitmap(const std::string& list, int field) {
         from = comma + 1;
         if (trimmed(item).empty())
             continue;
-        const std::size_t dash = item.find('-');
-        if (dash == std::string::npos) {
-            set(vlanNumber(item, field));
-            continue;
-        }
-        const long long first = vlanNumber(item.substr(0, dash), field);
-        const long long last = vlanNumber(item.substr(dash + 1), field);
-        if (last < first)
-            refuse(field, "holds the range " + trimmed(item) + ", which runs backwards");
+        const auto [first, last] = vlanItem(item, field);
         for (long long v = first; v <= last; ++v)
             set(v);
     }

@@ -16,8 +16,8 @@ int VlanFieldLast(int field);
 std::string VlanFieldCaption(int field);
 
 // The VLAN list of a bit map: runs of set bits as first-last, single VLANs alone, separated by
-// ","; "0" when no bit is set. A single trailing hexadecimal digit is ignored; a text that is
-// not hexadecimal (such as "(NOTDONE)") is returned as it is.
+// ","; empty when no bit is set, which writes back unchanged. A single trailing hexadecimal digit
+// is ignored; a text that is not hexadecimal (such as "(NOTDONE)") is returned as it is.
 std::string BitmapToVlanList(const std::string& hex, int field);
 
 // A VLAN list the field cannot take. The text names the field and its range.

@@ -13,6 +13,7 @@
 #include "binding_scopes.h"
 #include "config_geometry.h"
 #include "copy_export.h"
+#include "field_checks.h"
 #include "message_box.h"
 #include "option_lists.h"
 #include "vlan_form_parts.h"
@@ -34,6 +35,8 @@ constexpr int kFrameType = 0;
 constexpr int kProtocolValue = 1;
 constexpr int kGroupId = 2;
 constexpr int kRowStatus = 3;
+const std::string kValueFormat = "%h";
+const std::string kGroupIdFormat = "%i{n1x16l2}";
 // Items of the row-status combo: "active", "createAndGo", "destroy".
 constexpr int kCreateAndGo = 1;
 constexpr int kDestroy = 2;
@@ -82,8 +85,8 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(const DedicatedWindowContext& con
     Binding->AttachListView(ListView1, true);
     new ListViewTools(ListView1);
     Binding->BindComboBox(kFrameType, TypeComboBox);
-    Binding->BindEdits(kProtocolValue, "%h", {ValueEdit});
-    Binding->BindEdits(kGroupId, "%i{n1x16l2}", {IDEdit});
+    Binding->BindEdits(kProtocolValue, kValueFormat, {ValueEdit});
+    Binding->BindEdits(kGroupId, kGroupIdFormat, {IDEdit});
     Binding->BindComboBox(kRowStatus, RowComboBox);
 
     FollowRowCount(ListView1, Static);
@@ -114,6 +117,10 @@ void TProtocolVLANGroupForm::resetFields() {
     ValueEdit->clear();
     IDEdit->clear();
     RowComboBox->setCurrentIndex(kCreateAndGo);
+    // A refused entry now empties the field, rather than bring back the last row's, which the
+    // next "Add" would write.
+    ResetFallback(Binding->Constraint, ValueEdit, kValueFormat);
+    ResetFallback(Binding->Constraint, IDEdit, kGroupIdFormat);
     for (QWidget* field : {static_cast<QWidget*>(TypeComboBox), static_cast<QWidget*>(ValueEdit),
                            static_cast<QWidget*>(IDEdit), static_cast<QWidget*>(RowComboBox)})
         field->setEnabled(true);
@@ -141,10 +148,10 @@ void TProtocolVLANGroupForm::listClick() {
         field->setEnabled(false);
 }
 
-bool TProtocolVLANGroupForm::checkField(QWidget* field, bool empty, const char* message) {
-    if (!empty)
+bool TProtocolVLANGroupForm::checkField(QWidget* field, bool refused, const QString& message) {
+    if (!refused)
         return true;
-    ShowMessage(MessageKind::Warning, QString::fromLatin1(message), this);
+    ShowMessage(MessageKind::Warning, message, this);
     if (field->isEnabled())
         field->setFocus();
     return false;
@@ -152,10 +159,14 @@ bool TProtocolVLANGroupForm::checkField(QWidget* field, bool empty, const char* 
 
 void TProtocolVLANGroupForm::BT_AddClick() {
     if (!checkField(TypeComboBox, TypeComboBox->currentIndex() < 0,
-                    "Template Frame Type must be set.") ||
+                    QStringLiteral("Template Frame Type must be set.")) ||
         !checkField(ValueEdit, ValueEdit->text().isEmpty(),
-                    "Template Protocol Value must be set.") ||
-        !checkField(IDEdit, IDEdit->text().isEmpty(), "Group ID must be set."))
+                    QStringLiteral("Template Protocol Value must be set.")) ||
+        !checkField(IDEdit, IDEdit->text().isEmpty(), QStringLiteral("Group ID must be set.")))
+        return;
+    // A number typed without leaving the field has not been checked yet.
+    const QString refused = FieldRefusal(Binding->Constraint, IDEdit, QStringLiteral("Group ID"));
+    if (!checkField(IDEdit, !refused.isEmpty(), refused))
         return;
     RowComboBox->setCurrentIndex(kCreateAndGo);
     Binding->Request.Active = true;

@@ -39,6 +39,6 @@ class TProtocolVLANGroupForm : public TDedicatedForm {
     void resetFields();
     void entryMode();
     void listClick();
-    // False (and the message) when a field the new row needs is empty.
-    bool checkField(QWidget* field, bool empty, const char* message);
+    // False (and the message) when a field the new row needs is empty or refused.
+    bool checkField(QWidget* field, bool refused, const QString& message);
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <utility>
 
 #include "config_geometry.h"
 #include "copy_export.h"
@@ -131,6 +132,21 @@ void TVLanPortInfomationForm::BT_SetClick() {
     const QList<QTreeWidgetItem*> selected = LV_dot1qPortVlanEntry->selectedItems();
     if (selected.isEmpty())
         return;  // no port: nothing to write
+    // A value outside a field's options shows as no choice: the user chooses, the window never
+    // writes a value the switch did not give.
+    const std::pair<QComboBox*, const char*> fields[] = {
+        {AcceptableFrameTypes, "Acceptable Frame Types"},
+        {IngressFiltering, "Ingress Filtering"},
+        {GvrpStatus, "GVRP Status"},
+        {RestrictedVLANRegistration, "Restricted VLAN Registration"}};
+    for (const auto& [combo, caption] : fields) {
+        if (combo->currentIndex() < 0) {
+            ShowMessage(MessageKind::Warning,
+                        QString::fromLatin1(caption) + QStringLiteral(" must be set."), this);
+            combo->setFocus();
+            return;
+        }
+    }
     reselect_ = selected.front()->text(0);
     Binding->Request.Active = true;
     Guarded(

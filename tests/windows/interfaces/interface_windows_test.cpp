@@ -16,6 +16,7 @@
 #include "hostile_agent_process.h"
 #include "interfaces_fixture.h"
 #include "picture_folder.h"
+#include "profile_variant.h"
 #include "tdot3_control_form.h"
 #include "tif_table.h"
 #include "tmibii_info.h"
@@ -75,7 +76,7 @@ TEST_F(InterfaceWindows, InterfaceTableRefusesASecondRequestWhileOneIsUnderWay) 
     w->close();
 }
 
-// SNMPv1 walks row by row: 160 interfaces at 40 ms each take a while.
+// SNMPv1 walks row by row: 161 interfaces at 40 ms each take a while.
 TEST_F(InterfaceWindows, InterfaceTableStopKeepsTheRowsReceived) {
     startSim({"--delay", "40"});
     auto w = open<TIF_Table>("TIF_Table");
@@ -96,8 +97,8 @@ TEST_F(InterfaceWindows, InterfaceTableStopKeepsTheRowsReceived) {
     // A new read goes to the end.
     w->BT_Get->click();
     ASSERT_TRUE(waitIdle(w->Binding, 20000));
-    EXPECT_EQ(list->topLevelItemCount(), 160);
-    EXPECT_EQ(w->StaticText1->text(), "160");
+    EXPECT_EQ(list->topLevelItemCount(), 161);
+    EXPECT_EQ(w->StaticText1->text(), "161");
     w->close();
 }
 
@@ -106,8 +107,8 @@ TEST_F(InterfaceWindows, InterfaceTableSetWritesOnlyTheAdminStatusOfTheSelectedR
     auto w = open<TIF_Table>("TIF_Table");
     ASSERT_TRUE(waitIdle(w->Binding));
     QTreeWidget* list = w->LV_IF_Table;
-    EXPECT_EQ(list->topLevelItemCount(), 160);
-    EXPECT_EQ(w->StaticText1->text(), "160");
+    EXPECT_EQ(list->topLevelItemCount(), 161);
+    EXPECT_EQ(w->StaticText1->text(), "161");
     EXPECT_TRUE(status(w->StatusBar1).startsWith("Get: Ok."));
     EXPECT_FALSE(w->Combo_AdminStatus->isEnabled());
     const int admin = columnOf(w->Binding, 6);
@@ -129,10 +130,71 @@ TEST_F(InterfaceWindows, InterfaceTableSetWritesOnlyTheAdminStatusOfTheSelectedR
     ASSERT_TRUE(waitIdle(w->Binding));
     EXPECT_EQ(pdus("set"), std::vector<std::string>{"1.3.6.1.2.1.2.2.1.7.3002=2:2"});
     // The table was read again and shows it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->topLevelItemCount() == 160; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->topLevelItemCount() == 161; }, 5000));
     row = rowWithIndex(list, columnOf(w->Binding, 0), "3002");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(admin), "down");
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+    w->close();
+}
+
+// The index and status of no interface before a row is chosen and after every new read; a status
+// the list has no word for is never written unless the user chooses one.
+TEST_F(InterfaceWindows, InterfaceTableWritesOnlyAStatusThatWasReadOrChosen) {
+    const auto variant =
+        corvane::test::WriteProfileVariant("corvane-b", folder_.path().toStdString(), "odd-admin",
+                                           {{"1.3.6.1.2.1.2.2.1.7.3003", "2|5"}});
+    startSim(variant.switches(), variant.profile);
+    auto w = open<TIF_Table>("TIF_Table");
+    ASSERT_TRUE(waitIdle(w->Binding));
+    QTreeWidget* list = w->LV_IF_Table;
+    const int index = columnOf(w->Binding, 0);
+    EXPECT_EQ(w->Combo_AdminStatus->currentIndex(), -1);
+    EXPECT_TRUE(w->Combo_AdminStatus->currentText().isEmpty());
+    EXPECT_TRUE(w->ST_Index->text().isEmpty());
+    struct Case {
+        const char* name;
+        const char* row;
+        const char* choose;   // the status chosen before Set, or none
+        bool setUsable;       // after the row is chosen (and the status, if any)
+        const char* written;  // the one set, or none
+    } cases[] = {
+        {"a status as read", "3002", nullptr, true, "1.3.6.1.2.1.2.2.1.7.3002=2:1"},
+        {"a status with no word", "3003", nullptr, false, nullptr},
+        {"the same, a status chosen", "3003", "down", true, "1.3.6.1.2.1.2.2.1.7.3003=2:2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTreeWidgetItem* row = rowWithIndex(list, index, c.row);
+        ASSERT_NE(row, nullptr);
+        list->setCurrentItem(row);
+        EXPECT_EQ(w->ST_Index->text(), c.row);
+        if (c.choose)
+            w->Combo_AdminStatus->setCurrentIndex(w->Combo_AdminStatus->findText(c.choose));
+        EXPECT_EQ(w->BT_Set->isEnabled(), c.setUsable);
+        const std::size_t sets = pdus("set").size();
+        w->BT_Set->click();
+        ASSERT_TRUE(waitIdle(w->Binding));
+        if (c.written) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pdus("set").size() == sets + 1; }, 5000));
+            EXPECT_EQ(pdus("set").back(), c.written);
+            // Read again: nothing is chosen, and nothing of the old row stays beside it.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->topLevelItemCount() == 161; }, 5000));
+            ASSERT_TRUE(waitIdle(w->Binding));
+            EXPECT_TRUE(list->selectedItems().isEmpty());
+            EXPECT_TRUE(w->ST_Index->text().isEmpty());
+            EXPECT_EQ(w->Combo_AdminStatus->currentIndex(), -1);
+        } else {
+            EXPECT_EQ(pdus("set").size(), sets);
+        }
+    }
+    // Refresh with a row chosen leaves no old index either.
+    list->setCurrentItem(rowWithIndex(list, index, "3002"));
+    w->BT_Get->click();
+    ASSERT_TRUE(waitIdle(w->Binding));
+    EXPECT_TRUE(w->ST_Index->text().isEmpty());
+    EXPECT_EQ(w->Combo_AdminStatus->currentIndex(), -1);
+    EXPECT_FALSE(w->BT_Set->isEnabled());
     EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
     w->close();
 }
@@ -167,6 +229,25 @@ TEST_F(InterfaceWindows, SystemInformationSetWritesTheThreeWritableScalarsAlone)
     ASSERT_TRUE(waitIdle(w->Binding));
     EXPECT_EQ(w->Edit_SysName->text(), "core-7");
     EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+    w->close();
+}
+
+// After a read that failed, Set waits for something to write and then writes only what the user
+// typed: the fields no read filled stay out of the request.
+TEST_F(InterfaceWindows, SystemInformationWritesOnlyWhatWasReadOrTyped) {
+    startSim({"--drop-every", "1"});  // every request goes unanswered (and is logged)
+    auto w = open<TMIBII_Info>("TMIBII_Info");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !w->Binding->Busy && status(w->StatusBar1).startsWith("Get:"); }, 15000));
+    EXPECT_FALSE(status(w->StatusBar1).startsWith("Get: Ok."));
+    EXPECT_TRUE(w->Edit_SysName->text().isEmpty());
+    EXPECT_FALSE(w->BT_Set->isEnabled());
+    QTest::keyClicks(w->Edit_SysName, "core-9");
+    ASSERT_TRUE(w->BT_Set->isEnabled());
+    w->BT_Set->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pdus("set").empty(); }, 5000));
+    EXPECT_EQ(pdus("set"), std::vector<std::string>{"1.3.6.1.2.1.1.5.0=4:core-9"});
+    ASSERT_TRUE(waitIdle(w->Binding, 15000));
     w->close();
 }
 
@@ -265,6 +346,50 @@ TEST_F(InterfaceWindows, MacControlWithoutACounterAnswerSaysSoAndClearsThePanel)
     EXPECT_FALSE(status(w->StatusBar1).startsWith("Get: Ok."))
         << status(w->StatusBar1).toStdString();
     EXPECT_EQ(agent.faultCount(), 1u);
+    w->close();
+}
+
+// An interface that supports no function clears the tick the interface before it left.
+TEST_F(InterfaceWindows, MacControlEmptyFunctionsClearThePauseTick) {
+    const auto variant =
+        corvane::test::WriteProfileVariant("corvane-b", folder_.path().toStdString(),
+                                           "no-functions", {{"1.3.6.1.2.1.10.7.9.1.1.3003", "4|"}});
+    startSim(variant.switches(), variant.profile);
+    auto w = open<Tdot3ControlForm>("Tdot3ControlForm");
+    ASSERT_TRUE(waitIdle(w->BindingA));
+    clickRow(w->ListView1, 1);  // 3002: pause
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CounterRow()->text(1).isEmpty(); }, 3000));
+    ASSERT_TRUE(w->CheckBox[0]->isChecked());
+    clickRow(w->ListView1, 2);  // 3003: nothing
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pdus("get").size() == 2; }, 3000));
+    EXPECT_EQ(w->ListView1->topLevelItem(2)->text(columnOf(w->BindingA, 0)), "3003");
+    EXPECT_FALSE(w->CheckBox[0]->isChecked());
+    w->close();
+}
+
+// A missing counter is said once, also while the 2 s timer would tick under the open message.
+TEST_F(InterfaceWindows, MacControlSaysAMissingCounterOnceWhileTheTimerRuns) {
+    corvane::test::HostileAgentProcess agent("error-status", {"--oid", kCounterColumn});
+    ASSERT_TRUE(agent.ready()) << agent.errorOutput();
+    aimAt(agent.port());
+    auto w = open<Tdot3ControlForm>("Tdot3ControlForm");
+    ASSERT_TRUE(waitIdle(w->BindingA));
+    ASSERT_GT(w->ListView1->topLevelItemCount(), 1);
+    clickRow(w->ListView1, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+    shown.clear();
+    w->cbxInterval->setCurrentIndex(w->cbxInterval->findText("2s"));
+    // The message stays on the screen for longer than the timer's interval.
+    SetMessageHandler([this](const MessageRequest& r) {
+        shown << r.text;
+        QTest::qWait(2600);
+        return true;
+    });
+    clickRow(w->ListView1, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+    QTest::qWait(2600);
+    EXPECT_EQ(shown, QStringList{"Get data not completed."});
+    EXPECT_FALSE(w->Timer1->isActive());
     w->close();
 }
 

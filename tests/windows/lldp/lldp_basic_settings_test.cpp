@@ -96,9 +96,9 @@ TEST_F(LldpBasicSettings, SetCheckedWritesOnlyTheTickedValuesAndRestoresEveryFla
          "set 1.0.8802.1.1.2.1.1.1.0=2:4",
          true,
          {"30", "4", "2", "2"}},
-        // An emptied field stops the write before anything is sent; its message stays, and
-        // so do the ticks and the typed values.
-        {"raised before sending", {{F::kHoldMultiplier, ""}}, "", false, {"30", "", "2", "2"}},
+        // An emptied field stops the write before anything is sent, with a message naming it;
+        // the message stays in the status line, and so do the ticks and the typed values.
+        {"raised before sending", {{F::kHoldMultiplier, ""}}, "", true, {"30", "", "2", "2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

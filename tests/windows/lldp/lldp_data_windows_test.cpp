@@ -1,6 +1,7 @@
 // The LLDP data windows against corvane-sim: bit-map columns as names, the synchronous remote
 // table, the local system data, every menu entry through the registry, and pictures.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -13,7 +14,9 @@
 #include <set>
 
 #include "config_geometry.h"
+#include "copy_export.h"
 #include "dedicated_form.h"
+#include "file_dialog.h"
 #include "lldp_bit_maps.h"
 #include "lldp_configration_form.h"
 #include "lldp_list_members.h"
@@ -21,6 +24,7 @@
 #include "lldp_tlv_dialog.h"
 #include "lldp_window_fixture.h"
 #include "picture_folder.h"
+#include "profile_variant.h"
 
 using namespace lldp_test;
 
@@ -125,17 +129,104 @@ TEST_F(LldpDataWindows, TheRemoteTableReadsSynchronouslyAndAlways) {
     w->show();
     ASSERT_TRUE(waitIdle(w->Binding));
     EXPECT_EQ(w->Binding->Request.Timeout, 1000);
-    EXPECT_EQ(w->ListView->topLevelItemCount(), 8);
+    EXPECT_EQ(w->ListView->topLevelItemCount(), 12);
     const std::string column = std::string(kRemote) + ".4";
     const int walks = walkStarts(column);
     for (int click = 1; click <= 2; ++click) {
         w->BT_Refresh->click();
         EXPECT_FALSE(w->Binding->Busy);
-        EXPECT_EQ(w->ListView->topLevelItemCount(), 8);
+        EXPECT_EQ(w->ListView->topLevelItemCount(), 12);
         EXPECT_EQ(walkStarts(column), walks + click);
     }
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(statusOf(w->Binding).startsWith("Get: Ok."));
+}
+
+// The chassis and port IDs of every subtype the simulator's neighbours use, keyed by the
+// neighbour's Index: in the cells, in a copy and in an export. An ID given as "" is the MAC
+// address the profile holds, in the program's MAC form. No control character reaches any of
+// them.
+TEST_F(LldpDataWindows, RemoteIdsShowAsTheirSubtypesSay) {
+    struct Case {
+        const char* index;
+        const char* chassisSubtype;
+        const char* chassis;
+        const char* portSubtype;
+        const char* port;
+    } cases[] = {
+        {"1", "macAddress", "", "interfaceName", "eth2/1"},
+        {"2", "macAddress", "", "macAddress", ""},
+        {"3", "networkAddress", "IPv4 192.0.2.12", "interfaceName", "port 49"},
+        {"4", "networkAddress", "IPv4 192.0.2.12", "networkAddress", "IPv6 2001:db8:0:12::50"},
+        {"5", "macAddress", "", "local", "1"},
+        {"6", "interfaceAlias", "AP Büro 3 uplink", "interfaceName", "eth0"},
+        {"7", "local", "MC-0042", "agentCircuitId", "010400000002"},
+        {"8", "chassisComponent", "chassis 1", "interfaceAlias", "storage link"},
+        {"9", "interfaceName", "vlan1", "networkAddress", "IPv4 198.51.100.7"},
+        {"10", "networkAddress", "IPv6 2001:db8:0:12::1", "portComponent", "backplane 3"},
+        {"11", "portComponent", "01026162FF", "local", "50310D0A32"},
+        {"12", "chassisComponent", "stack unit 2", "interfaceAlias", "to corvane uplink"},
+    };
+    auto w = open<TLLDPRemoteForm>("TLLDPRemoteForm");
+    ASSERT_TRUE(statusOf(w->Binding).startsWith("Get: Ok."));
+    QTreeWidget* view = w->ListView;
+    ASSERT_EQ(view->topLevelItemCount(), static_cast<int>(std::size(cases)));
+    const auto chassisHeld = profileColumn(profile_, std::string(kRemote) + ".5");
+    const auto portHeld = profileColumn(profile_, std::string(kRemote) + ".7");
+    const QStringList instances = instancesOf(view, {"Time Mark", "Local Port Number", "Index"});
+    const QStringList indexes = cellsOf(view, "Index");
+    // The whole table as copied and as exported.
+    auto* tools = view->findChild<ListViewTools*>();
+    ASSERT_NE(tools, nullptr);
+    view->clearSelection();
+    tools->Copy();
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString file = folder_.filePath("remote.csv");
+    const FileDialogHandler before =
+        SetFileDialogHandler([&](const FileDialogRequest&) { return file; });
+    tools->ExportCsv();
+    SetFileDialogHandler(before);
+    QFile csvFile(file);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(csvFile.readAll());
+    const QStringList copyLines = copied.split('\n', Qt::SkipEmptyParts);
+    const QStringList csvLines = csv.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(copyLines.size(), view->topLevelItemCount() + 1);
+    ASSERT_EQ(csvLines.size(), view->topLevelItemCount() + 1);
+    const auto controlFree = [](const QString& text, const QString& allowed) {
+        return std::none_of(text.begin(), text.end(), [&](QChar c) {
+            return (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f)) &&
+                   !allowed.contains(c);
+        });
+    };
+    EXPECT_TRUE(controlFree(copied, "\t\n"));
+    EXPECT_TRUE(controlFree(csv, "\r\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Index ") + c.index);
+        const int r = static_cast<int>(indexes.indexOf(c.index));
+        ASSERT_GE(r, 0);
+        const QTreeWidgetItem* row = view->topLevelItem(r);
+        const auto mac = [&](const std::map<std::string, std::string>& held) {
+            return QString::fromStdString(held.at(instances[r].toStdString())).toUpper();
+        };
+        const QString chassis = *c.chassis ? QString::fromUtf8(c.chassis) : mac(chassisHeld);
+        const QString port = *c.port ? QString::fromUtf8(c.port) : mac(portHeld);
+        EXPECT_EQ(row->text(columnOf(view, "Chassis ID Subtype")), c.chassisSubtype);
+        EXPECT_EQ(row->text(columnOf(view, "Chassis ID")), chassis);
+        EXPECT_EQ(row->text(columnOf(view, "Port ID Subtype")), c.portSubtype);
+        EXPECT_EQ(row->text(columnOf(view, "Port ID")), port);
+        for (int col = 0; col < view->columnCount(); ++col)
+            EXPECT_TRUE(controlFree(row->text(col), {})) << col;
+        // The copy and the export hold the same texts, as fields of the row's line.
+        EXPECT_TRUE(copyLines[r + 1].split('\t').contains(chassis));
+        EXPECT_TRUE(copyLines[r + 1].split('\t').contains(port));
+        EXPECT_TRUE(csvLines[r + 1].contains(chassis));
+        EXPECT_TRUE(csvLines[r + 1].contains(port));
+    }
+    // Free texts lose their control characters too.
+    EXPECT_TRUE(cellsOf(view, "System Description").contains("Lab router  built 2019"));
+    EXPECT_TRUE(cellsOf(view, "Port Description").contains("kiosk port"));
+    EXPECT_TRUE(shown.empty());
 }
 
 // Closing the remote table while its synchronous read runs ends the read at its next row and
@@ -151,7 +242,7 @@ TEST_F(LldpDataWindows, ClosingDuringTheSynchronousReadEndsItAtTheNextRow) {
     w->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isValid() && !w->isVisible(); }, 15000));
     EXPECT_LT(closing.elapsed(), 1000);
-    EXPECT_LT(w->ListView->topLevelItemCount(), 8);
+    EXPECT_LT(w->ListView->topLevelItemCount(), 12);
     EXPECT_FALSE(w->Binding->Busy);
 }
 
@@ -202,6 +293,34 @@ TEST_F(LldpDataWindows, LocalSystemDataShowsTheCapabilitiesAsNames) {
         (void)QTest::qWaitFor([&] { return w->Complete; });
         EXPECT_EQ(w->EnabledEdit->text(), c.enabled);
     }
+}
+
+// A long description (the 255 characters the MIB allows, with a line break) wraps inside the
+// window, whole and without control characters, and is its label's tool tip.
+TEST_F(LldpDataWindows, LocalSystemDataShowsALongDescriptionWhole) {
+    QString description = "Corvane-B 8-slot chassis switch\r\n";
+    while (description.size() < 255)
+        description += QStringLiteral(" release 4.2.7 build 1184");
+    description.truncate(255);
+    const auto variant = corvane::test::WriteProfileVariant(
+        "corvane-b", folder_.path().toStdString(), "long-description",
+        {{"1.0.8802.1.1.2.1.3.4.0", "4x|" + description.toUtf8().toHex().toStdString()}});
+    startAgent(variant.switches(), variant.profile);
+    auto w = open<TLLDPLocSysDataForm>("TLLDPLocSysDataForm");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Complete; }));
+    QApplication::processEvents();
+    QLabel* label = w->Texts[3];
+    QString shown = description;
+    shown.replace("\r\n", "  ");
+    EXPECT_EQ(label->text(), shown);
+    EXPECT_EQ(label->toolTip(), shown);
+    EXPECT_TRUE(label->wordWrap());
+    // Every line of it inside the label, above the next field, and the label inside the window.
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_LE(label->geometry().bottom(), w->SupportedEdit->geometry().top());
+    EXPECT_TRUE(w->rect().contains(QRect(label->mapTo(w.get(), QPoint(0, 0)), label->size())));
+    const corvane::test::PictureFolder folder;
+    w->grab().save(folder.path() + "/lldp-local-long-description.png");
 }
 
 // Every LLDP entry of the menu is registered; opened as the main window opens it, each window
@@ -259,8 +378,12 @@ TEST_F(LldpDataWindows, EveryLldpMenuEntryOpensAndReads) {
 // 100 % and 125 % (into CORVANE_SHOT_DIR when set, to look at).
 TEST_F(LldpDataWindows, Pictures) {
     const corvane::test::PictureFolder folder;
+    const QFont normal = QApplication::font();
     for (double scale : {1.0, 1.25}) {
         SetConfigScale(scale);
+        QFont font = normal;
+        font.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(font);
         const QString suffix = scale == 1.0 ? "-100.png" : "-125.png";
         {
             TLLDPPortConfigForm w(contextOf("TLLDPPortConfigForm"));
@@ -292,6 +415,8 @@ TEST_F(LldpDataWindows, Pictures) {
             TLLDPRemoteForm w(contextOf("TLLDPRemoteForm"));
             w.show();
             waitIdle(w.Binding);
+            QApplication::processEvents();
+            w.grab().save(folder.path() + "/lldp-remote-ids" + suffix);
             // Scrolled to the capability columns.
             w.ListView->setCurrentItem(w.ListView->topLevelItem(1));
             QApplication::processEvents();
@@ -311,6 +436,7 @@ TEST_F(LldpDataWindows, Pictures) {
             w.close();
         }
     }
+    QApplication::setFont(normal);
     SetConfigScale(1.0);
     EXPECT_TRUE(shown.empty());
 }

@@ -70,9 +70,9 @@ TEST_F(MstpInstances, TheListShowsVlanLists) {
         std::string list;
     };
     const Case cases[] = {
-        {1, 1, "10-12,20"},  {1, 2, "0"},         {2, 1, "30,100-199"}, {2, 2, "600-610"},
+        {1, 1, "10-12,20"},  {1, 2, ""},          {2, 1, "30,100-199"}, {2, 2, "600-610"},
         {3, 2, "1000-1024"}, {3, 3, "1025-1099"}, {3, 5, "2049"},       {3, 8, "4000-4094"},
-        {3, 1, "0"},         {0, 5, "2050-2560"}, {0, 8, "3585-3999"},
+        {3, 1, ""},          {0, 5, "2050-2560"}, {0, 8, "3585-3999"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(listOf(*window, c.instance, c.field), c.list)
@@ -109,7 +109,7 @@ TEST_F(MstpInstances, VlanListsAreWrittenAndReadBack) {
         {6, 2, "513-515,517,519-520", "eb" + zeros(126), "513-515,517,519-520"},
         {7, 1, "10-12,20", "007010" + zeros(122), "10-12,20"},
         {8, 8, "4094", zeros(126) + "04", "4094"},
-        {9, 1, "", zeros(128), "0"},  // an empty list clears the field
+        {9, 1, "", zeros(128), ""},  // an empty list clears the field
     };
     startAgent("corvane-b");
     auto window = open();
@@ -126,7 +126,7 @@ TEST_F(MstpInstances, VlanListsAreWrittenAndReadBack) {
         EXPECT_EQ(listOf(*window, c.instance, c.field), c.shown);
         for (int other = 1; other <= kRangeCount; ++other) {
             if (other != c.field) {
-                EXPECT_EQ(listOf(*window, c.instance, other), "0") << "field " << other;
+                EXPECT_EQ(listOf(*window, c.instance, other), "") << "field " << other;
             }
         }
         EXPECT_TRUE(window->VIDEdit->text().isEmpty());
@@ -150,6 +150,10 @@ TEST_F(MstpInstances, ListsTheFieldsCannotTakeAreRefused) {
         {1, "12-10", "\"1-512\" holds the range 12-10, which runs backwards"},
         {1, "0", "\"1-512\" takes the VLANs 1 to 512 only, not 0"},
         {3, "1100,x", "\"1025-1536\" cannot be read: \"x\" is not a VLAN number"},
+        {1, "-5", "\"1-512\" cannot be read: \"-5\" is not a VLAN number or range"},
+        {3, "-1030", "\"1025-1536\" cannot be read: \"-1030\" is not a VLAN number or range"},
+        {1, "3,-5", "\"1-512\" cannot be read: \"-5\""},
+        {1, "-", "\"1-512\" cannot be read: \"-\""},
         {1, std::string(1024, '1') + "," + std::string(1023, '2'),
          "\"1-512\" is longer than 2047 characters"},
     };
@@ -172,14 +176,30 @@ TEST_F(MstpInstances, ListsTheFieldsCannotTakeAreRefused) {
         EXPECT_EQ(window->VIDEdit->text(), "12");
         window->ClearChecks();
     }
-    // "Edit" refuses the same way.
+    // "Edit" refuses the same way, and the row stays selected for the user to mend the list.
     select(*window, 1);
-    typeRange(*window, 1, "10-12,2O");
-    const std::size_t before = pduCount();
+    const struct {
+        const char* typed;
+        const char* named;
+    } edits[] = {{"10-12,2O", "\"2O\""}, {"-5", "\"-5\""}, {"10-12,0", "not 0"}};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.typed);
+        typeRange(*window, 1, e.typed);
+        const std::size_t before = pduCount();
+        window->BT_Edit->click();
+        EXPECT_EQ(pduCount(), before);
+        EXPECT_TRUE(statusOf(window->StatusBar).contains(e.named))
+            << statusOf(window->StatusBar).toStdString();
+        EXPECT_TRUE(window->Ready());
+        EXPECT_EQ(window->ListView1->currentItem(), row(*window, 1));
+        EXPECT_TRUE(window->BT_Edit->isEnabled());
+        EXPECT_TRUE(window->BT_Delete->isEnabled());
+        EXPECT_FALSE(window->BT_Add->isEnabled());
+    }
+    typeRange(*window, 1, "10-13,20");
     window->BT_Edit->click();
-    EXPECT_EQ(pduCount(), before);
-    EXPECT_TRUE(statusOf(window->StatusBar).contains("\"1-512\" cannot be read: \"2O\""));
-    EXPECT_TRUE(window->Ready());
+    waitReady(*window);
+    EXPECT_EQ(listOf(*window, 1, 1), "10-13,20");
     EXPECT_TRUE(shown.empty());
     // No instance 12 was made.
     window->RefreshClick();
@@ -251,6 +271,88 @@ TEST_F(MstpInstances, AddAfterEditStillCreatesTheRow) {
     EXPECT_EQ(setsSince(before), std::vector<std::string>{column(24, 10) + "=2:6"});
     EXPECT_EQ(row(*window, 10), nullptr);
     EXPECT_EQ(window->StaticText1->text(), "4");
+    window->close();
+}
+
+// "Check All" then "Edit" on an instance writes its own values back unchanged: an empty VLAN
+// range shows empty, and empty writes the empty map it was read as.
+TEST_F(MstpInstances, CheckAllThenEditWritesTheRowBackUnchanged) {
+    startAgent("corvane-b");
+    auto window = open();
+    for (int instance : {1, 3}) {
+        SCOPED_TRACE("instance " + std::to_string(instance));
+        select(*window, instance);
+        std::vector<std::string> shownBefore;
+        for (int field = 1; field <= kRangeCount; ++field)
+            shownBefore.push_back(listOf(*window, instance, field));
+        const std::string priority = row(*window, instance)->text(kInstancePriority).toStdString();
+        window->CheckAll();
+        const std::size_t before = pduCount();
+        window->BT_Edit->click();
+        waitReady(*window);
+        const auto sets = setsSince(before);
+        ASSERT_EQ(sets.size(), 1u) << statusOf(window->StatusBar).toStdString();
+        for (int field = 1; field <= kRangeCount; ++field) {
+            const std::string map = VlanListToBitmap(shownBefore[field - 1], field);
+            std::string lower = map;
+            for (char& ch : lower)
+                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_TRUE(writes(sets[0], column(field + 1, instance))) << field;
+            EXPECT_NE(sets[0].find(column(field + 1, instance) + "=4x:" + lower), std::string::npos)
+                << field << ": " << sets[0];
+            EXPECT_EQ(listOf(*window, instance, field), shownBefore[field - 1]);
+        }
+        EXPECT_NE(sets[0].find(column(12, instance) + "=2:" + priority), std::string::npos);
+        EXPECT_FALSE(writes(sets[0], column(24, instance)));
+    }
+    EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
+    window->close();
+}
+
+// A refused instance ID puts back what the window last put into the field (empty after an
+// "Add", the row's after a selection), never an instance typed before, which the next "Add"
+// would write.
+TEST_F(MstpInstances, ARefusedInstanceIdNeverBringsBackAnOlderOne) {
+    startAgent("corvane-b");
+    auto window = open();
+    const auto leave = [&](const QString& typed) {
+        window->VIDEdit->setText(typed);
+        window->Binding->Constraint.OnEditExit(window->VIDEdit);
+    };
+    leave("5");
+    window->BT_Add->click();
+    waitReady(*window);
+    ASSERT_NE(row(*window, 5), nullptr);
+    EXPECT_TRUE(window->VIDEdit->text().isEmpty());
+    struct Case {
+        const char* after;
+        int selected;  // -1: none
+        const char* fallback;
+    };
+    const Case cases[] = {{"Add", -1, ""}, {"selecting instance 2", 2, "2"}, {"clearing", -1, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("after ") + c.after);
+        if (c.selected >= 0)
+            select(*window, c.selected);
+        else
+            window->ListView1->clearSelection();
+        shown.clear();
+        leave("64");
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text.trimmed(), "Please enter a number between 0 and 63!");
+        EXPECT_EQ(window->VIDEdit->text(), c.fallback);
+    }
+    // Nothing to add: the refused number did not become an instance.
+    const std::size_t before = pduCount();
+    window->BT_Add->click();
+    EXPECT_EQ(pduCount(), before);
+    EXPECT_EQ(statusOf(window->StatusBar), "\"MSTP Instance ID\" is empty; nothing was written.");
+    // Typed where the program put it (Enter never left the field): checked before the write.
+    window->VIDEdit->setText("64");
+    window->BT_Add->click();
+    EXPECT_EQ(pduCount(), before);
+    EXPECT_EQ(statusOf(window->StatusBar),
+              "MSTP Instance ID: Please enter a number between 0 and 63! Nothing was written.");
     window->close();
 }
 

@@ -8,6 +8,7 @@
 
 #include "modal_dialog.h"
 #include "stp_fixture.h"
+#include "stp_widgets.h"
 #include "tspanning_tree_algorithm_form.h"
 
 namespace stp_test {
@@ -112,6 +113,46 @@ TEST_F(StpAlgorithm, TheEnablingWriteWaitsFortySeconds) {
     for (const Shown& s : shown)
         EXPECT_EQ(s.kind, MessageKind::Confirmation) << s.text.toStdString();
     window->close();
+}
+
+// After a read that gave no state, the list shows none and "Set" writes nothing until the user
+// chooses one: the list's first item is nothing the switch gave.
+TEST_F(StpAlgorithm, NothingIsWrittenUntilTheStateIsReadOrChosen) {
+    struct Case {
+        const char* agent;
+        bool withoutState;  // else the read times out
+    };
+    const Case cases[] = {{"a switch without the state object", true},
+                          {"a switch that does not answer the read", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.agent);
+        shown.clear();
+        startAgent(c.withoutState ? profileCopy("corvane-b", {state}) : "corvane-b");
+        if (!c.withoutState)
+            DefaultSecurity.ReadCommunity = "not-the-community";
+        auto window = open();
+        EXPECT_EQ(window->ComboBox1->currentIndex(), -1);
+        EXPECT_FALSE(window->BT_Set->isEnabled());
+        std::size_t before = pduCount();
+        window->SetClick();
+        EXPECT_TRUE(waitIdle(window->Binding));
+        EXPECT_TRUE(setsSince(before).empty());
+        if (!c.withoutState) {
+            // The time-out, too long for the narrow window, is cut and whole in the tool tip.
+            const QString status = statusOf(window->StatusBar);
+            EXPECT_TRUE(status.startsWith("Get: ")) << status.toStdString();
+            EXPECT_EQ(window->StatusBar->toolTip(), status);
+            EXPECT_TRUE(ShownStatusText(window->StatusBar).endsWith(QChar(0x2026)));
+        }
+        window->ComboBox1->setCurrentText("disabled");
+        EXPECT_TRUE(window->BT_Set->isEnabled());
+        before = pduCount();
+        window->BT_Set->click();
+        EXPECT_TRUE(waitIdle(window->Binding));
+        EXPECT_EQ(setsSince(before), std::vector<std::string>{state + "=2:2"});
+        EXPECT_EQ(shown.size(), c.withoutState ? 1u : 0u);  // the switch cannot take it
+        window->close();
+    }
 }
 
 }  // namespace

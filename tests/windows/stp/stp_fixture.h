@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,10 +20,16 @@
 #include "message_box.h"
 #include "nm_snmp_request2_edits.h"
 #include "pdu_log.h"
+#include "profile_copy.h"
 #include "sim_process.h"
 #include "snmp_types.h"
 #include "snmpd_fixture.h"
 #include "tprogress_form2.h"
+
+// Failures show texts, not the characters' bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace stp_test {
 
@@ -102,6 +109,19 @@ class StpWindowTest : public ::testing::Test {
         stpVersionBinding->BindLabel(0, ST_STPVersion.get());
         shared.StpVersionBinding = stpVersionBinding.get();
         shared.ST_STPVersion = ST_STPVersion.get();
+    }
+
+    // A copy of a profile and its write rules without the objects under the OIDs in gone (a
+    // switch that lacks them: they read as "(NULL)") and without the write rules under the OIDs
+    // in readOnly (a switch that refuses to write them), with the values ("TAG|VALUE") of the
+    // instances in values replaced.
+    std::string profileCopy(const std::string& profile, const std::vector<std::string>& gone,
+                            const std::vector<std::string>& readOnly = {},
+                            const std::map<std::string, std::string>& values = {}) {
+        return corvane::test::copyProfile(
+            corvane::test::SimProcess::profilePath(profile),
+            (folder_.path() + "/copy-" + QString::number(++agents_)).toStdString(),
+            {gone, readOnly, values});
     }
 
     // The PDUs the agent received, one line each: "TYPE OID[=TAG:VALUE] ...".

@@ -138,33 +138,207 @@ TEST_F(StpInfo, TheVersionDecidesWhatIsWritten) {
     }
 }
 
-// A version the switch has not taken yet while STP runs: the progress dialog covers the change.
-TEST_F(StpInfo, AVersionChangeStillUnderWayShowsTheProgressDialog) {
-    // The main window's version binding reads another switch, which still runs RSTP.
+// Everything "Set" would write is checked before the first write: a refused value leaves the
+// switch untouched, the version included.
+TEST_F(StpInfo, EveryValueIsCheckedBeforeTheFirstWrite) {
+    enum Field { kAge, kHello, kDelay, kHops, kHold, kNone };
+    struct Case {
+        const char* version;  // empty: no version chosen
+        Field field;
+        const char* typed;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"stp", kHold, "", "Don't Leave Empty Fileds."},
+        {"rstp", kHold, "11", "TX Hold Count: Please enter a number between 1 and 10!"},
+        {"mstp", kHold, "(NULL)", "TX Hold Count: (NULL) is no value to write."},
+        {"stp", kHello, "99", "Hello Time: Please enter a number between 100 and 200!"},
+        {"mstp", kDelay, "3500", "Forward Delay: Please enter a number between 400 and 3000!"},
+        {"mstp", kHops, "41", "Max. Hops: Please enter a number between 6 and 40!"},
+        {"rstp", kAge, "(NULL)", "Max. Age: (NULL) is no value to write."},
+        {"mstp", kAge, "500", "Max. Age: Please enter a number between 600 and 4000!"},
+        {"", kNone, "", "Don't Leave Empty Fileds."},
+    };
+    startAgent("corvane-b");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.typed);
+        TSTP_Info window(context("TSTP_Info"));
+        QLineEdit* const fields[] = {window.ET_AgingTime, window.ET_HelloTime,
+                                     window.ET_ForwardDelay, window.ET_Priority,
+                                     window.ED_TxHoldCount};
+        if (*c.version)
+            window.Combo_STPVersion->setCurrentText(QString::fromLatin1(c.version));
+        else
+            window.Combo_STPVersion->setCurrentIndex(-1);
+        if (c.field != kNone)
+            fields[c.field]->setText(QString::fromLatin1(c.typed));
+        const std::size_t before = pduCount();
+        window.BT_Set->click();
+        EXPECT_EQ(statusOf(window.StatusBar), c.refusal);
+        EXPECT_EQ(pduCount(), before);
+        EXPECT_EQ(window.VersionInfo->text(), "mstp");
+        window.close();
+    }
+    EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
+}
+
+// Hello Time is written with STP and RSTP only, Max. Hops with MSTP only: each takes no input
+// while the chosen version would not write it.
+TEST_F(StpInfo, AFieldTheVersionDoesNotWriteTakesNoInput) {
+    struct Case {
+        const char* version;
+        bool hello;
+        bool hops;
+    };
+    const Case cases[] = {{"mstp", false, true}, {"rstp", true, false}, {"stp", true, false}};
+    startAgent("corvane-b");
+    TSTP_Info window(context("TSTP_Info"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        window.Combo_STPVersion->setCurrentText(QString::fromLatin1(c.version));
+        EXPECT_EQ(window.ET_HelloTime->isEnabled(), c.hello);
+        EXPECT_EQ(window.ET_Priority->isEnabled(), c.hops);
+        EXPECT_TRUE(window.ET_AgingTime->isEnabled());
+    }
+    window.close();
+}
+
+// VersionInfo is the version last read or written: "Refresh" takes the switch's version, a
+// written version counts even when a later write of the same "Set" fails, and a version
+// nobody read is never written.
+TEST_F(StpInfo, TheVersionIsWrittenWhenItDiffersFromTheLastReadOrWritten) {
+    const std::string version = kStp + ".1.2.0";
+    // Another manager changes the version behind the window's back; Refresh sees it.
+    startAgent("corvane-b");
+    TSTP_Info window(context("TSTP_Info"));
+    {
+        TSTP_Info other(context("TSTP_Info"));
+        other.Combo_STPVersion->setCurrentText("stp");
+        other.BT_Set->click();
+        other.close();
+    }
+    window.BT_Get->click();
+    EXPECT_EQ(window.VersionInfo->text(), "stp");
+    EXPECT_EQ(window.Combo_STPVersion->currentText(), "stp");
+    window.Combo_STPVersion->setCurrentText("mstp");
+    std::size_t before = pduCount();
+    window.BT_Set->click();
+    ASSERT_FALSE(setsSince(before).empty());
+    EXPECT_EQ(setsSince(before).front(), version + "=2:2");
+    EXPECT_EQ(window.Combo_STPVersion->currentText(), "mstp");  // read again
+    EXPECT_TRUE(statusOf(window.StatusBar).startsWith("Get: Ok."));
+    window.close();
+    EXPECT_TRUE(shown.empty());
+
+    // The hello time cannot be written: the version went out all the same, and counts.
+    startAgent(profileCopy("corvane-b", {}, {kStp + ".1.4"}));
+    TSTP_Info refused(context("TSTP_Info"));
+    refused.Combo_STPVersion->setCurrentText("rstp");
+    before = pduCount();
+    refused.BT_Set->click();
+    EXPECT_EQ(setsSince(before),
+              (std::vector<std::string>{version + "=2:1", kStp + ".1.4.0=2:200"}));
+    EXPECT_EQ(shown.size(), 1u);  // the switch's refusal
+    EXPECT_EQ(refused.VersionInfo->text(), "rstp");
+    refused.Combo_STPVersion->setCurrentText("mstp");
+    before = pduCount();
+    refused.BT_Set->click();
+    ASSERT_FALSE(setsSince(before).empty());
+    EXPECT_EQ(setsSince(before).front(), version + "=2:2");
+    refused.close();
+
+    // A switch without the version object: nothing is chosen, nothing written until the user
+    // chooses.
+    shown.clear();
+    startAgent(profileCopy("corvane-b", {version}));
+    TSTP_Info unread(context("TSTP_Info"));
+    EXPECT_EQ(unread.Combo_STPVersion->currentIndex(), -1);
+    before = pduCount();
+    unread.BT_Set->click();
+    EXPECT_EQ(statusOf(unread.StatusBar), "Don't Leave Empty Fileds.");
+    EXPECT_EQ(pduCount(), before);
+    unread.Combo_STPVersion->setCurrentText("rstp");
+    unread.BT_Set->click();
+    ASSERT_FALSE(setsSince(before).empty());
+    EXPECT_EQ(setsSince(before).front(), version + "=2:1");
+    unread.close();
+}
+
+// The progress dialog covers a version change only when "Set" wrote the version and the main
+// window's version still differs from it while STP runs.
+TEST_F(StpInfo, TheProgressDialogRunsOnlyAfterTheVersionWasWritten) {
+    struct Case {
+        const char* version;
+        bool dialog;
+    };
+    // The switch runs MSTP; the main window's version binding reads another switch, which
+    // runs RSTP: as if the change were still under way.
+    const Case cases[] = {{"mstp", false}, {"stp", true}, {"stp", false}};
     corvane::test::SimProcess other("corvane-a");
     ASSERT_TRUE(other.ready());
     aimAt(other);
     makeSharedVersion();
     startAgent("corvane-b");
-    shared.StpVersionBinding->Get();
-    EXPECT_EQ(shared.ST_STPVersion->text(), "rstp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + (c.dialog ? " with" : " without") + " dialog");
+        TSTP_Info window(context("TSTP_Info"));
+        window.Combo_STPVersion->setCurrentText(QString::fromLatin1(c.version));
+        QString caption, prompt;
+        int maximum = 0;
+        corvane::test::onNextDialog([&](QDialog* d) {
+            caption = d->windowTitle();
+            if (auto* p = d->findChild<QLabel*>("LB_Prompt"))
+                prompt = p->text();
+            if (auto* bar = d->findChild<QProgressBar*>())
+                maximum = bar->maximum();
+        });
+        window.BT_Set->click();
+        EXPECT_EQ(shared.ST_STPVersion->text(), "rstp");
+        EXPECT_EQ(window.VersionInfo->text(), c.version);
+        if (c.dialog) {
+            EXPECT_EQ(caption, "Set STP Progress");
+            EXPECT_EQ(prompt, "Change STP Version is processing...");
+            EXPECT_EQ(maximum, 80);
+        } else {
+            EXPECT_TRUE(caption.isEmpty());
+            // Shown now, so that no handler is left for a later dialog.
+            TProgressForm2 probe(&window, "probe", "");
+            probe.exec();
+        }
+        window.close();
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+// After a read, a refused entry puts back the value read, never one typed before the read,
+// which the next "Set" would write.
+TEST_F(StpInfo, ARefusedValueFallsBackToTheValueRead) {
+    startAgent("corvane-b");
     TSTP_Info window(context("TSTP_Info"));
-    QString caption, prompt;
-    int maximum = 0;
-    corvane::test::onNextDialog([&](QDialog* d) {
-        caption = d->windowTitle();
-        if (auto* p = d->findChild<QLabel*>("LB_Prompt"))
-            prompt = p->text();
-        if (auto* bar = d->findChild<QProgressBar*>())
-            maximum = bar->maximum();
-    });
-    const std::size_t before = pduCount();
-    window.BT_Set->click();
-    EXPECT_EQ(caption, "Set STP Progress");
-    EXPECT_EQ(prompt, "Change STP Version is processing...");
-    EXPECT_EQ(maximum, 80);
-    EXPECT_EQ(window.VersionInfo->text(), "mstp");
-    EXPECT_EQ(setsSince(before).size(), 1u);  // the timers; the version was mstp already
+    struct Case {
+        QLineEdit* edit;
+        NmEditConstraint& constraint;
+        const char* typed;
+        const char* refused;
+        const char* read;
+    };
+    const Case cases[] = {
+        {window.ET_AgingTime, window.TimersBinding->Constraint, "1000", "5000", "2000"},
+        {window.ED_TxHoldCount, window.TimersBinding->Constraint, "3", "11", "6"},
+        {window.ET_HelloTime, window.HelloBinding->Constraint, "150", "99", "200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shown.clear();
+        c.edit->setText(c.typed);
+        c.constraint.OnEditExit(c.edit);
+        window.BT_Get->click();
+        EXPECT_EQ(c.edit->text(), c.read);
+        c.edit->setText(c.refused);
+        c.constraint.OnEditExit(c.edit);
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(c.edit->text(), c.read);
+    }
     window.close();
 }
 

@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "config_geometry.h"
 #include "modal_dialog.h"
 #include "picture_folder.h"
 #include "stp_fixture.h"
+#include "stp_widgets.h"
 #include "tmstp_port_state_form.h"
 #include "tmstp_vlan_unit_form.h"
 #include "tspanning_tree_algorithm_form.h"
@@ -23,6 +25,22 @@ class StpPictures : public StpWindowTest {
     static void save(QWidget* w, const QString& path) {
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
+    }
+    // A time-out's status line, longer than the fixed-size windows are wide: drawn cut, whole
+    // in the tool tip.
+    static void showLongStatus(QStatusBar* bar) {
+        const QString text = QStringLiteral(
+            "Get: (SNMPClass) SNMP request timed out! Request:Max. Age,Forward Delay,Max. "
+            "Hops,TX Hold Count. Receive at 17:25:53.");
+        bar->showMessage(text);
+        EXPECT_EQ(bar->toolTip(), text);
+        const QString drawn = ShownStatusText(bar);
+        EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+        EXPECT_LE(bar->fontMetrics().horizontalAdvance(drawn), bar->width() - 18);
+        bar->showMessage(QStringLiteral("Get: Ok. Receive at 17:25:53."));
+        EXPECT_TRUE(bar->toolTip().isEmpty());
+        EXPECT_EQ(ShownStatusText(bar), bar->currentMessage());
+        bar->showMessage(text);
     }
 };
 
@@ -41,6 +59,8 @@ TEST_F(StpPictures, Pictures) {
             TSTP_Info window(context("TSTP_Info"));
             window.show();
             save(&window, dir + "/stp-info" + suffix);
+            showLongStatus(window.StatusBar);
+            save(&window, dir + "/stp-info-status" + suffix);
             window.close();
         }
         {
@@ -48,6 +68,8 @@ TEST_F(StpPictures, Pictures) {
             window.show();
             EXPECT_TRUE(waitIdle(window.Binding));
             save(&window, dir + "/stp-algorithm" + suffix);
+            showLongStatus(window.StatusBar);
+            save(&window, dir + "/stp-algorithm-status" + suffix);
             window.close();
         }
         {

@@ -22,8 +22,8 @@ TEST(VlanList, BitMapsShowAsVlanLists) {
     const Case cases[] = {
         {mapOf("EB"), 1, "1-3,5,7-8"},
         {mapOf("EB"), 2, "513-515,517,519-520"},
-        {mapOf(""), 1, "0"},
-        {"", 3, "0"},
+        {mapOf(""), 1, ""},  // no VLAN: empty, which writes back the same map
+        {"", 3, ""},
         {"0070101", 1, "10-12,20"},                    // a single trailing digit is ignored
         {mapOf("EB") + "F", 1, "1-3,5,7-8"},           // so is one after the 64 octets
         {std::string(126, '0') + "03", 1, "511-512"},  // a run that reaches the last bit
@@ -57,6 +57,7 @@ TEST(VlanList, VlanListsBecomeBitMapsAndBack) {
     }
     EXPECT_EQ(BitmapToVlanList(VlanListToBitmap("10-12,20", 1), 1), "10-12,20");
     EXPECT_EQ(BitmapToVlanList(VlanListToBitmap("3585-4096", 8), 8), "3585-4096");
+    EXPECT_EQ(VlanListToBitmap(BitmapToVlanList(mapOf(""), 6), 6), mapOf(""));
 }
 
 // What the field cannot take is refused whole, with the field's caption and range named.
@@ -74,9 +75,13 @@ TEST(VlanList, ListsOutsideTheFieldOrUnreadableAreRefused) {
         {"99999999999999999999", 1, "only, not 99999999999999999999"},
         {"12-10", 1, "holds the range 12-10, which runs backwards"},
         {"abc", 1, "cannot be read: \"abc\" is not a VLAN number"},
-        {"5-", 1, "cannot be read: \"\" is not a VLAN number"},
-        {"-5", 1, "cannot be read"},
-        {"1-3-5", 1, "cannot be read: \"3-5\" is not a VLAN number"},
+        {"5-", 1, "cannot be read: \"5-\" is not a VLAN number or range"},
+        {"-5", 1, "cannot be read: \"-5\" is not a VLAN number or range"},
+        {"-1030", 3, "cannot be read: \"-1030\" is not a VLAN number or range"},
+        {"3,-5", 1, "cannot be read: \"-5\""},
+        {"-", 1, "cannot be read: \"-\""},
+        {"+5", 1, "cannot be read: \"+5\" is not a VLAN number"},
+        {"1-3-5", 1, "cannot be read: \"1-3-5\" is not a VLAN number or range"},
         {"1;2", 1, "cannot be read"},
         {std::string(2048, ','), 1, "is longer than 2047 characters"},
     };

@@ -216,4 +216,47 @@ TEST_F(ProtocolGroupTest, TheGroupIdColumnIsBackAfterARefusedDelete) {
                                        ".4.1.2.8.66=2:4"});
 }
 
+// A refused Group ID empties the field instead of bringing back the last row's, which the next
+// "Add" would write; a number typed without leaving the field is checked by "Add" itself.
+TEST_F(ProtocolGroupTest, ARefusedGroupIdNeverBringsBackAnOlderOne) {
+    startAgent("corvane-a");
+    open();
+    const auto leave = [&](QLineEdit* edit, const QString& typed) {
+        edit->setText(typed);
+        form_->Binding->Constraint.OnEditExit(edit);
+    };
+    fill("ethernet", "88B5", "");
+    leave(form_->IDEdit, "5");
+    form_->BT_Add->click();
+    ASSERT_NE(rowOf("ethernet", "88B5"), nullptr);
+    EXPECT_TRUE(form_->IDEdit->text().isEmpty());
+    const std::size_t before = pdus().size();
+    for (const char* typed : {"0", "17"}) {
+        SCOPED_TRACE(typed);
+        shown.clear();
+        fill("ethernet", "88B6", "");
+        leave(form_->IDEdit, typed);
+        EXPECT_EQ(shown, std::vector<QString>{" Please enter a number between 1 and 16!"});
+        EXPECT_TRUE(form_->IDEdit->text().isEmpty());
+        form_->BT_Add->click();
+        EXPECT_EQ(shown.back(), "Group ID must be set.");
+    }
+    const struct {
+        const char* typed;
+        const char* message;
+    } unchecked[] = {{"0", "Group ID: Please enter a number between 1 and 16!"},
+                     {"17", "Group ID: Please enter a number between 1 and 16!"},
+                     {"-3", "Group ID: Please enter a number between 1 and 16!"}};
+    for (const auto& c : unchecked) {
+        SCOPED_TRACE(c.typed);
+        shown.clear();
+        fill("ethernet", "88B6", c.typed);
+        form_->BT_Add->click();
+        EXPECT_EQ(shown, std::vector<QString>{c.message});
+        EXPECT_EQ(form_->IDEdit->text(), c.typed);  // kept for the user to mend
+    }
+    EXPECT_TRUE(pdusOf("set", before).empty());
+    EXPECT_EQ(rowOf("ethernet", "88B6"), nullptr);
+}
+
 }  // namespace

@@ -22,6 +22,11 @@
 #include "sim_process.h"
 #include "snmp_types.h"
 
+// Failures show texts, not the characters' bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace vlan_test {
 
 inline const MenuEntry& entryOf(const char* windowClass) {

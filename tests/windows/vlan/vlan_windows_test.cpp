@@ -23,6 +23,7 @@
 #include "config_geometry.h"
 #include "modal_dialog.h"
 #include "picture_folder.h"
+#include "profile_copy.h"
 #include "taggregator_port_table_form.h"
 #include "tpbridge_config_form.h"
 #include "tport_capabilities8021d_form.h"
@@ -229,6 +230,50 @@ TEST_F(VlanWindowTest, VlanPortsRefuseRefreshAndSetWhileBusy) {
     ASSERT_TRUE(waitRead(form, form.StatusBar));
     EXPECT_TRUE(pdusOf("set").empty());
     EXPECT_EQ(form.LV_dot1qPortVlanEntry->topLevelItemCount(), 112);
+    form.close();
+}
+
+// A port whose value lies outside a field's option list shows no choice there, and "Set" names
+// that field and writes nothing until the user chooses: a value the switch never gave is
+// never written.
+TEST_F(VlanWindowTest, VlanPortSetNeedsAChoiceInEveryField) {
+    const std::string e = "1.3.6.1.2.1.17.7.1.4.5.1.";
+    struct Case {
+        int column;
+        const char* caption;
+    };
+    const Case cases[] = {{2, "Acceptable Frame Types"},
+                          {3, "Ingress Filtering"},
+                          {4, "GVRP Status"},
+                          {7, "Restricted VLAN Registration"}};
+    corvane::test::ProfileChanges odd;
+    for (const Case& c : cases)
+        odd.values[e + std::to_string(c.column) + ".5"] = "2|9";
+    startAgent(corvane::test::copyProfile(corvane::test::SimProcess::profilePath("corvane-a"),
+                                          folder_.path().toStdString() + "/odd", odd));
+    TVLanPortInfomationForm form(contextOf("TVLanPortInfomationForm"));
+    form.show();
+    ASSERT_TRUE(waitRead(form, form.StatusBar));
+    QComboBox* const combos[] = {form.AcceptableFrameTypes, form.IngressFiltering, form.GvrpStatus,
+                                 form.RestrictedVLANRegistration};
+    form.LV_dot1qPortVlanEntry->setCurrentItem(rowOf(form.LV_dot1qPortVlanEntry, "5"));
+    const std::size_t before = pdus().size();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].caption);
+        // Chosen by the user before, or still showing no choice.
+        for (std::size_t j = 0; j < std::size(combos); ++j)
+            EXPECT_EQ(combos[j]->currentIndex(), j < i ? 1 : -1) << j;
+        shown.clear();
+        form.BT_Set->click();
+        EXPECT_EQ(shown, std::vector<QString>{QString(cases[i].caption) + " must be set."});
+        EXPECT_TRUE(pdusOf("set", before).empty());
+        combos[i]->setCurrentIndex(1);
+    }
+    form.BT_Set->click();
+    ASSERT_TRUE(waitRead(form, form.StatusBar));
+    EXPECT_EQ(pdusOf("set", before),
+              std::vector<std::string>{"set " + e + "2.5=2:2 " + e + "3.5=2:2 " + e + "4.5=2:2 " +
+                                       e + "7.5=2:2"});
     form.close();
 }
 
