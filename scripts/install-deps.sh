@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     g++ make cmake pkg-config
     qt6-base-dev
+    # The rate graphs; Qt Charts' CMake package needs Qt OpenGL's, which it does not pull in.
+    qt6-charts-dev libqt6opengl6-dev
     libsnmp-dev snmpd snmp
     googletest libgtest-dev libgmock-dev
     xvfb xauth

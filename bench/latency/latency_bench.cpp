@@ -5,7 +5,8 @@
 // the agent's PDU log. The last line is the summary.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <chrono>
@@ -35,6 +36,24 @@ constexpr int kDelayMs = 20;
 constexpr int kRounds = 3;  // the short measurements; the median is reported
 const std::string kEquipment = "1.3.6.1.4.1.32473.10.120.100.1.2";
 
+// Runs the event loop until done() holds or ms have passed. Events are handled as they come: a
+// polling wait that sleeps between its looks would add its naps to every round trip.
+bool waitFor(const std::function<bool()>& done, int ms) {
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    look.start();
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
 struct Measure {
     double ms = 0;
     std::size_t requests = 0;
@@ -49,7 +68,7 @@ class Bench {
     std::size_t logged() const { return corvane::test::readPduLog(log_.string()).size(); }
 
     // From the main window's construction until the chassis panel is drawn, the way the
-    // program starts: the first showing opens the waiting window, which loads the panel.
+    // program starts: the first showing opens the waiting window, which starts the load.
     Measure panel(const std::string& version) {
         Measure m;
         const std::size_t before = logged();
@@ -60,8 +79,7 @@ class Bench {
             DefaultDevice.Port = agent_.port();
             form.FormCreate();
             form.show();
-            (void)QTest::qWaitFor(
-                [&] { return form.currentPanel() && !QApplication::activeModalWidget(); }, 120000);
+            (void)waitFor([&] { return form.panelLoadEnded(); }, 120000);
             form.repaint();
             QApplication::processEvents();
             m.ms = t.nsecsElapsed() / 1e6;
@@ -87,7 +105,7 @@ class Bench {
         t.start();
         window->RefreshCurrent();
         NmSNMPRequest2Edits* b = window->Current;
-        (void)QTest::qWaitFor([b] { return !b->Busy; }, 60000);
+        (void)waitFor([b] { return !b->Busy; }, 60000);
         m.ms = t.nsecsElapsed() / 1e6;
         m.requests = logged() - before;
         m.complete = !b->Busy && b->ListView && b->ListView->topLevelItemCount() >= 150;

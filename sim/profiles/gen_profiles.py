@@ -392,7 +392,10 @@ def spanning_tree(p, c, ports):
 
 def grows(value, per_second):
     """A counter that gains per_second while the simulator runs (sim/README.md)."""
-    return f'{value}+{per_second:g}/s' if per_second else value
+    if not per_second:
+        return value
+    rate = int(per_second) if float(per_second).is_integer() else f'{per_second:g}'
+    return f'{value}+{rate}/s'
 
 
 def span(tag, lo, hi, init=None):
@@ -451,6 +454,39 @@ def mac_control(p, c, ports):
         rows.append((str(pt.ifindex), {1: bits(0) if n % 5 else bytes(1), 2: count, 3: count}))
     p.table('1.3.6.1.2.1.10.7.9.1', {1: (OCTETS, None), 2: (COUNTER, None),
                                      3: (COUNTER64, None)}, rows)
+
+
+# Interface traffic: the octet counters of every port whose link is up grow by a whole number
+# of bytes a second (so a graph's rate over any whole number of seconds is exact), the 32-bit
+# ones in step with the 64-bit ones; errors and discards trickle in on some ports. The
+# management port has no 64-bit counters, and its 32-bit received octets wrap past 4294967295
+# two minutes after the start.
+IF = '1.3.6.1.2.1.2.2.1'
+IFX = '1.3.6.1.2.1.31.1.1.1'
+MGMT_IN, MGMT_OUT = 1250000, 250000  # bytes a second: 10 and 2 Mbit/s
+
+
+def traffic(p, c, ports):
+    for pt in ports:
+        if not pt.up:
+            continue
+        n = h('traffic', pt.ifindex)
+        line = pt.speed * 125000  # bytes a second at full speed
+        rate_in = line * (n % 60 + 1) // 100
+        rate_out = line * (n // 60 % 45 + 1) // 100
+        for col32, col64, rate in ((10, 6, rate_in), (16, 10, rate_out)):
+            start = h('octets', pt.ifindex, col64) % 10**12
+            p.put(f'{IFX}.{col64}.{pt.ifindex}', COUNTER64, grows(start, rate))
+            p.put(f'{IF}.{col32}.{pt.ifindex}', COUNTER, grows(start % 2**32, rate))
+        if n % 5 == 0:
+            p.put(f'{IF}.14.{pt.ifindex}', COUNTER, grows(n % 20000, n % 3 + 1))
+        if n % 7 == 0:
+            p.put(f'{IF}.13.{pt.ifindex}', COUNTER, grows(n % 7, 2))
+            p.put(f'{IF}.19.{pt.ifindex}', COUNTER, grows(n % 3, 1))
+    for col in range(6, 14):
+        del p.objs[arcs(f'{IFX}.{col}.1')]
+    p.put(f'{IF}.10.1', COUNTER, grows(2**32 - MGMT_IN * 120, MGMT_IN))
+    p.put(f'{IF}.16.1', COUNTER, grows(h('octets', 1) % 2**32, MGMT_OUT))
 
 
 def link_plan(c, ports):
@@ -743,6 +779,7 @@ def lldp_windows(p, c, ports):
 
 def window_data(p, c, ports):
     snmp_counters(p, c)
+    traffic(p, c, ports)
     mac_control(p, c, ports)
     stp_windows(p, c, ports)
     vlan_windows(p, c, ports)

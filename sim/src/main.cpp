@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "clock.h"
 #include "faults.h"
 #include "rules.h"
 #include "store.h"
@@ -52,6 +53,7 @@ struct Options {
     long dropEvery = 0;
     std::string pduLog;
     FaultOptions faults;
+    ClockOptions clock;
 };
 
 // Everything the callbacks of the library reach; one agent per process.
@@ -60,7 +62,7 @@ struct Agent {
     Store store;
     Rules rules;
     const Value* upTime = nullptr;
-    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    AgentClock clock;
     // The set request in progress, its checked changes and what undoes them.
     const void* txn = nullptr;
     SetPlan plan;
@@ -83,7 +85,8 @@ void usage(FILE* to) {
                  "usage: corvane-sim --profile FILE [--rules FILE] [--listen udp:ADDR:PORT]\n"
                  "                   [--community RO/RW] [--v3-user NAME:AUTH:PASS:PRIV:PASS]...\n"
                  "                   [--delay MS] [--drop-every N] [--log-pdus FILE]\n"
-                 "                   [--bulk-toobig BYTES] [--bulk-cut N] [--jump FROM=TO]...\n");
+                 "                   [--bulk-toobig BYTES] [--bulk-cut N] [--jump FROM=TO]...\n"
+                 "                   [--clock-step MS] [--restart-every SECONDS]\n");
 }
 
 bool parseLong(const char* text, long& out) {
@@ -230,7 +233,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
             }
         } else if (a == "--log-pdus") {
             o.pduLog = v;
-        } else if (std::string error; parseFaultOption(a, v, o.faults, error)) {
+        } else if (std::string error; parseFaultOption(a, v, o.faults, error) ||
+                                      parseClockOption(a, v, o.clock, error)) {
             if (!error.empty()) {
                 std::fprintf(stderr, "corvane-sim: %s\n", error.c_str());
                 return false;
@@ -249,12 +253,6 @@ bool parseArgs(int argc, char** argv, Options& o) {
 
 // --- Values between the store and the library -------------------------------------------
 
-// How long the agent has served; growing counters count from their start.
-double runSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_agent->started)
-        .count();
-}
-
 void toVarbind(netsnmp_variable_list* var, const Value& v) {
     switch (v.tag) {
         case kInteger: {
@@ -265,17 +263,12 @@ void toVarbind(netsnmp_variable_list* var, const Value& v) {
         case kCounter32:
         case kGauge32:
         case kTimeTicks: {
-            u_long n = static_cast<u_long>(v.numAfter(runSeconds()));
-            if (&v == g_agent->upTime) {
-                auto elapsed = std::chrono::steady_clock::now() - g_agent->started;
-                n += static_cast<u_long>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10);
-            }
+            u_long n = static_cast<u_long>(g_agent->clock.number(v, &v == g_agent->upTime));
             snmp_set_var_typed_value(var, v.tag, &n, sizeof n);
             break;
         }
         case kCounter64: {
-            uint64_t num = v.numAfter(runSeconds());
+            uint64_t num = g_agent->clock.number(v, false);
             counter64 c{static_cast<u_long>(num >> 32), static_cast<u_long>(num & 0xffffffffu)};
             snmp_set_var_typed_value(var, ASN_COUNTER64, &c, sizeof c);
             break;
@@ -523,6 +516,7 @@ int onPacket(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void
         return 1;
     }
     ++ag.received;
+    ag.clock.tick();
     if (ag.pduLog) {
         logPdu(ag.pduLog, pdu);
     }
@@ -627,6 +621,7 @@ int run(int argc, char** argv) {
         }
     }
     g_agent = &ag;
+    ag.clock.start(ag.opts.clock);
 
     // Net-SNMP state, configuration and MIB lookups all stay in a private folder.
     char tmpl[] = "/tmp/corvane-sim-XXXXXX";

@@ -21,20 +21,15 @@ namespace {
 
 constexpr qint64 kScreenshotWaitMs = 60000;
 
-// Waits (bounded) until the waiting window has come and gone, saves the main window's picture
-// and ends the program: 0 when the chassis panel was drawn, 1 otherwise.
+// Waits (bounded) until the first panel load has ended, saves the main window's picture and
+// ends the program: 0 when the chassis panel was drawn, 1 otherwise.
 void saveWhenPanelDrawn(TMainForm& form, const QString& file) {
     auto* poll = new QTimer(&form);
     auto since = std::make_shared<QElapsedTimer>();
-    auto sawWaiting = std::make_shared<bool>(false);
     since->start();
-    QObject::connect(poll, &QTimer::timeout, &form, [&form, file, poll, since, sawWaiting] {
+    QObject::connect(poll, &QTimer::timeout, &form, [&form, file, poll, since] {
         const bool timedOut = since->elapsed() > kScreenshotWaitMs;
-        if (QApplication::activeModalWidget() && !timedOut) {
-            *sawWaiting = true;
-            return;
-        }
-        if (!form.currentPanel() && !*sawWaiting && !timedOut)
+        if (!form.panelLoadEnded() && !timedOut)
             return;
         poll->stop();
         const bool saved = form.grab().save(file, "PNG");

@@ -2,6 +2,7 @@
 #include "main_form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "global_session.h"
 #include "install_paths.h"
 #include "menu_catalogue.h"
+#include "menu_search.h"
 #include "message_box.h"
 #include "messages.h"
 #include "nm_snmp_request2_edits.h"
@@ -33,18 +35,156 @@ bool LargeFonts = false;
 double DisplayScale = 1.0;
 std::string DeviceOID;
 
+// A binding of the main window that a panel load may read ahead: it tells when a read has
+// stopped, on every path.
+class HeldBinding : public NmSNMPRequest2Edits {
+  public:
+    using NmSNMPRequest2Edits::NmSNMPRequest2Edits;
+    std::function<void()> OnStopped;
+
+  protected:
+    void ReadStopped() override {
+        NmSNMPRequest2Edits::ReadStopped();
+        if (OnStopped)
+            OnStopped();
+    }
+};
+
+// One read of a panel load started ahead of its turn: asynchronous, its status line kept aside
+// until the load's turn comes, when it is shown as the synchronous read would have shown it.
+class HeldRead : public QObject {
+  public:
+    HeldRead(QLabel* statusPanel, HeldBinding* binding)
+        : statusPanel_(statusPanel), binding_(binding) {}
+    // The binding outlives it: its hooks go back to what they were.
+    ~HeldRead() override {
+        cancel();
+        binding_->OnStopped = nullptr;
+        if (running_) {
+            binding_->OnEndGet = nullptr;
+            binding_->Request.OnError = savedOnError_;
+            binding_->SetStatusTarget(statusPanel_);
+        }
+    }
+    HeldRead(const HeldRead&) = delete;
+    HeldRead& operator=(const HeldRead&) = delete;
+
+    bool running() const { return running_; }
+
+    // Starts the read; done runs once, from the event loop, when it has stopped. False while
+    // a read runs already.
+    bool start(std::function<void()> done) {
+        if (running_ || binding_->Busy)
+            return false;
+        drop();
+        done_ = std::move(done);
+        running_ = true;
+        ended_ = false;
+        endCode_ = 0;
+        endText_.clear();
+        failure_.clear();
+        held_.clear();
+        savedOnError_ = binding_->Request.OnError;
+        binding_->Request.OnError = [this](NmSNMPError* e) {
+            if (failure_.empty())
+                failure_ = e->Text;
+        };
+        binding_->OnEndGet = [this](NmSNMPError& e) {
+            ended_ = true;
+            endCode_ = e.Code;
+            endText_ = e.Text;
+        };
+        binding_->OnStopped = [this] {
+            // Busy clears and the status line is written after this: the end is taken later.
+            QMetaObject::invokeMethod(
+                this, [this] { stopped(); }, Qt::QueuedConnection);
+        };
+        binding_->SetStatusTarget(&line_);
+        binding_->Async = true;
+        // Every way out of Get, a raised error included, passes ReadStopped.
+        Guarded([this] { binding_->Get(); }, [this](const std::string& text) { failure_ = text; });
+        return true;
+    }
+
+    // Shows the held outcome in the status panel; false when nothing is held. ok tells whether
+    // the read succeeded.
+    bool take(bool& ok) {
+        if (!has_)
+            return false;
+        has_ = false;
+        ok = ok_;
+        statusPanel_->setText(held_);
+        return true;
+    }
+    // Forgets an outcome nobody took.
+    void drop() { has_ = false; }
+
+    // Stops the read; its end is no longer told.
+    void cancel() {
+        done_ = nullptr;
+        if (running_)
+            binding_->Request.Active = false;
+    }
+
+  private:
+    void stopped() {
+        if (!running_ || binding_->Busy)
+            return;
+        running_ = false;
+        binding_->OnStopped = nullptr;
+        binding_->OnEndGet = nullptr;
+        binding_->Request.OnError = savedOnError_;
+        ok_ = ended_ && endCode_ == 0 && binding_->Request.Active;
+        // A failure is shown as the synchronous read shows it: its text in the status line.
+        if (!ok_ && (ended_ || line_.text().isEmpty())) {
+            binding_->LastOp = 0;
+            std::string text = ended_ ? endText_ : failure_;
+            if (text.empty())
+                text = nmSnmpText(kRequestInactive);
+            binding_->ShowStatus(text);
+        }
+        held_ = line_.text();
+        line_.clear();
+        binding_->Async = false;
+        binding_->SetStatusTarget(statusPanel_);
+        binding_->Request.Active = true;
+        has_ = true;
+        if (auto done = std::move(done_))
+            done();
+    }
+
+    QLabel* statusPanel_;
+    HeldBinding* binding_;
+    QLabel line_;  // the status target while the read runs
+    std::function<void()> done_;
+    std::function<void(NmSNMPError*)> savedOnError_;
+    bool running_ = false;
+    bool ended_ = false;
+    int endCode_ = 0;
+    std::string endText_;
+    std::string failure_;
+    bool has_ = false;
+    bool ok_ = false;
+    QString held_;
+};
+
 namespace {
 
-// A panel's own binding, read on request.
+// A panel's own binding, read on request or ahead of it.
 class BindingReader : public PanelBinding {
   public:
-    BindingReader(TMainForm* form, std::unique_ptr<NmSNMPRequest2Edits> b)
-        : form_(form), binding_(std::move(b)) {}
-    void read() override { form_->readBinding(*binding_); }
+    BindingReader(TMainForm* form, std::unique_ptr<HeldBinding> b)
+        : form_(form), binding_(std::move(b)), held_(form->StatusPanel0, binding_.get()) {}
+    void read() override {
+        if (!form_->showHeldRead(held_))
+            form_->readBinding(*binding_);
+    }
+    bool prefetch(std::function<void()> done) override { return held_.start(std::move(done)); }
 
   private:
     TMainForm* form_;
-    std::unique_ptr<NmSNMPRequest2Edits> binding_;
+    std::unique_ptr<HeldBinding> binding_;
+    HeldRead held_;
 };
 
 // Agent texts in the status bar stay on one short line.
@@ -133,6 +273,7 @@ TMainForm::TMainForm(const std::vector<std::string>& args, const std::string& wo
     PortInfoListView = hiddenListView(this, "PortInfoListView");
     CPUCard_ListView = hiddenListView(this, "CPUCard_ListView");
     createMenus();
+    InstallMenuSearch(this);  // Ctrl+K: a window by name
     launchParameters.clear();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -148,6 +289,7 @@ TMainForm::TMainForm(const std::vector<std::string>& args, const std::string& wo
 }
 
 TMainForm::~TMainForm() {
+    cancelLoad();
     CloseChassisPanels();
 }
 
@@ -183,6 +325,7 @@ void TMainForm::createMenus() {
                 });
                 break;
             case MenuAction::Refresh:
+                refreshAction_ = action;
                 connect(action, &QAction::triggered, this, &TMainForm::RefreshClick);
                 break;
             case MenuAction::Tool:
@@ -207,9 +350,9 @@ void TMainForm::createMenus() {
     }
 }
 
-std::unique_ptr<NmSNMPRequest2Edits> TMainForm::makeBinding(const void* table, int kind,
-                                                            int indexCount, QWidget* statusTarget) {
-    auto binding = std::make_unique<NmSNMPRequest2Edits>(this);
+std::unique_ptr<HeldBinding> TMainForm::makeBinding(const void* table, int kind, int indexCount,
+                                                    QWidget* statusTarget) {
+    auto binding = std::make_unique<HeldBinding>(this);
     binding->Async = false;
     binding->Request.VarList = NmSNMPVarList(static_cast<const SNMPVarDescriptor*>(table),
                                              static_cast<std::uint8_t>(kind), indexCount);
@@ -228,14 +371,22 @@ void TMainForm::FormCreate() {
         StpVersionBinding = makeBinding(dtChassisStpVersion, vlScalar, 0, nullptr);
         StpVersionBinding->BindLabel(0, ST_STPVersion);
 
-        UnitBinding = makeBinding(dtChassisModuleTable, vlTable, 1, StatusPanel0);
-        UnitBinding->AttachListView(UnitListView, true);
+        auto units = makeBinding(dtChassisModuleTable, vlTable, 1, StatusPanel0);
+        units->AttachListView(UnitListView, true);
+        heldUnits_ = std::make_unique<HeldRead>(StatusPanel0, units.get());
+        UnitBinding = std::move(units);
         unitTableFresh_ = readBinding(*UnitBinding);
 
-        LedBinding = makeBinding(dtChassisLedTable, vlTable, 1, StatusPanel0);
-        LedBinding->AttachListView(PortInfoListView, true);
-        CpuCardBinding = makeBinding(dtChassisCpuCardTable, vlTable, 1, StatusPanel0);
-        CpuCardBinding->AttachListView(CPUCard_ListView, true);
+        auto leds = makeBinding(dtChassisLedTable, vlTable, 1, StatusPanel0);
+        leds->AttachListView(PortInfoListView, true);
+        // The longest table of the panel: its columns come in side by side over a slow link.
+        leds->Request.ParallelColumns = true;
+        heldLeds_ = std::make_unique<HeldRead>(StatusPanel0, leds.get());
+        LedBinding = std::move(leds);
+        auto cards = makeBinding(dtChassisCpuCardTable, vlTable, 1, StatusPanel0);
+        cards->AttachListView(CPUCard_ListView, true);
+        heldCpuCards_ = std::make_unique<HeldRead>(StatusPanel0, cards.get());
+        CpuCardBinding = std::move(cards);
 
         ObjectIDBinding = makeBinding(dtChassisSysObjectId, vlScalar, 0, nullptr);
         ObjectIDBinding->BindLabel(0, ST_ModuleOID);
@@ -306,27 +457,62 @@ void TMainForm::showEvent(QShowEvent* e) {
 }
 
 void TMainForm::ShowWaitingForm() {
-    TWaitingForm waiting(this, [this] {
+    if (panelLoading() || waiting_)
+        return;
+    auto* waiting = new TWaitingForm(this, [this](std::function<void()> ended) {
         if (!FirstLoad)
             CloseChassisPanels();
-        LoadChassisPanel();
+        LoadChassisPanel(std::move(ended));
     });
-    waiting.setWindowTitle("loading panel...");
-    waiting.exec();
+    waiting->setAttribute(Qt::WA_DeleteOnClose);
+    waiting->setWindowTitle("loading panel...");
+    waiting_ = waiting;
+    waiting->show();
 }
 
-void TMainForm::LoadChassisPanel() {
-    ReadGroup reads(this);
+void TMainForm::LoadChassisPanel(std::function<void()> loaded) {
+    if (loaded)
+        loadEnded_.push_back(std::move(loaded));
+    if (panelLoading())
+        return;
     const QString oid = QString::fromStdString(DeviceOID);
     TChassisPanel* panel = nullptr;
     if (oid.compare(kCorvaneAObjectId, Qt::CaseInsensitive) == 0)
         panel = new TPanelCorvaneA(this, this);
     else if (oid.compare(kCorvaneBObjectId, Qt::CaseInsensitive) == 0)
         panel = new TPanelCorvaneB(this, this);
-    else
+    if (!panel) {
+        endLoad();
         return;
+    }
+    panel->hide();
+    loadingPanel_ = panel;
+    if (refreshAction_)
+        refreshAction_->setEnabled(false);
+    // Busy, not blocked: the client area says so, the menu stays as it is.
+    ScrollBox1->setCursor(Qt::BusyCursor);
+    for (HeldRead* held : {heldUnits_.get(), heldLeds_.get(), heldCpuCards_.get()})
+        if (held)
+            held->drop();
+    qCDebug(lcApp, "loading the chassis panel");
+    const QPointer<TChassisPanel> guard(panel);
+    panel->PrefetchTables([this, guard] {
+        if (guard && guard == loadingPanel_)
+            placePanel(guard);
+    });
+}
+
+void TMainForm::placePanel(TChassisPanel* panel) {
+    ReadGroup reads(this);
     const int h = panel->height(), w = panel->width();
-    panel->LoadPanel();
+    // The steps show the outcomes of the reads made ahead, in their order.
+    if (!Guarded([panel] { panel->LoadPanel(); }, {})) {
+        // The main window is left as it was.
+        loadingPanel_ = nullptr;
+        delete panel;
+        endLoad();
+        return;
+    }
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->setWidget(panel);
@@ -339,6 +525,40 @@ void TMainForm::LoadChassisPanel() {
     CentreOnScreen(this);
     CurrentPanel = panel;
     PanelList.push_back(panel);
+    loadingPanel_ = nullptr;
+    endLoad();
+}
+
+void TMainForm::endLoad() {
+    ++loadsEnded_;
+    ScrollBox1->unsetCursor();
+    if (refreshAction_)
+        refreshAction_->setEnabled(true);
+    const std::vector<std::function<void()>> ended = std::move(loadEnded_);
+    loadEnded_.clear();
+    for (const auto& f : ended)
+        f();
+}
+
+void TMainForm::cancelLoad() {
+    for (HeldRead* held : {heldUnits_.get(), heldLeds_.get(), heldCpuCards_.get()})
+        if (held)
+            held->cancel();
+    if (!loadingPanel_)
+        return;
+    qCDebug(lcApp, "panel load abandoned");
+    TChassisPanel* panel = loadingPanel_;
+    loadingPanel_ = nullptr;
+    delete panel;  // its own reads stop with it
+    endLoad();
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    // Closing ends the program: a load under way has nobody to show its panel to.
+    cancelLoad();
+    if (waiting_)
+        waiting_->close();
+    QMainWindow::closeEvent(e);
 }
 
 void TMainForm::CloseChassisPanels() {
@@ -354,6 +574,8 @@ void TMainForm::CloseChassisPanels() {
 }
 
 void TMainForm::RefreshClick() {
+    if (panelLoading())
+        return;
     if (!Confirm("Refresh panel may take a long time. Are you sure?", this))
         return;
     CurrentPanel = nullptr;
@@ -390,15 +612,42 @@ void TMainForm::readUnitTable() {
         unitTableFresh_ = false;
         return;
     }
-    readBinding(*UnitBinding);
+    if (!showHeldRead(*heldUnits_))
+        readBinding(*UnitBinding);
 }
 
 void TMainForm::readLedTable() {
-    readBinding(*LedBinding);
+    if (!showHeldRead(*heldLeds_))
+        readBinding(*LedBinding);
 }
 
 void TMainForm::readCpuCardTable() {
-    readBinding(*CpuCardBinding);
+    if (!showHeldRead(*heldCpuCards_))
+        readBinding(*CpuCardBinding);
+}
+
+bool TMainForm::prefetchTable(SharedTable table, std::function<void()> done) {
+    switch (table) {
+        case SharedTable::Units:
+            // The rows read at creation are current for the first load.
+            return !unitTableFresh_ && heldUnits_ && heldUnits_->start(std::move(done));
+        case SharedTable::Leds:
+            return heldLeds_ && heldLeds_->start(std::move(done));
+        case SharedTable::CpuCards:
+            return heldCpuCards_ && heldCpuCards_->start(std::move(done));
+    }
+    return false;
+}
+
+bool TMainForm::showHeldRead(HeldRead& read) {
+    bool ok = false;
+    if (!read.take(ok))
+        return false;
+    if (!ok)
+        noteFailure(StatusPanel0->text());
+    else if (holdFailures_ && !firstFailure_.isEmpty())
+        StatusPanel0->setText(firstFailure_);
+    return true;
 }
 
 std::unique_ptr<PanelBinding> TMainForm::bindFanState(QLabel* target) {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +14,14 @@
 #include "command_line.h"
 #include "dedicated_windows.h"
 
+class QAction;
 class QLabel;
 class QScrollArea;
 class QTreeWidget;
 class NmSNMPRequest2Edits;
+class TWaitingForm;
+class HeldBinding;
+class HeldRead;
 
 // Fixed at construction from the screen resolution; dedicated windows size themselves with them.
 extern bool LargeFonts;
@@ -43,13 +48,21 @@ class TMainForm : public QMainWindow, public ChassisHost {
 
     // The creation handler: shared bindings, module table and device identification.
     void FormCreate();
-    // Builds and places the chassis panel for DeviceOID; nothing for an unknown device.
-    void LoadChassisPanel();
+    // Builds the chassis panel for DeviceOID and places it, without holding the window up: the
+    // panel's tables are read asynchronously, several at once, and the panel is drawn and
+    // placed when all are in. loaded runs once when the load has ended (at once for an
+    // unknown device). A call while a load runs waits for that load.
+    void LoadChassisPanel(std::function<void()> loaded = {});
     void CloseChassisPanels();
-    // The "Refresh" command: asks, then loads a new panel behind the waiting window.
+    // The "Refresh" command: asks, then loads a new panel behind the waiting window. Nothing
+    // while a load runs.
     void RefreshClick();
-    // Shows the waiting window that loads the panel (first activation and Refresh).
+    // Shows the waiting window that loads the panel (first activation and Refresh); it leaves
+    // the main window and its menu usable and closes when the load has ended.
     void ShowWaitingForm();
+    bool panelLoading() const { return loadingPanel_ != nullptr; }
+    // A panel load has ended since the window was created (drawn or not).
+    bool panelLoadEnded() const { return loadsEnded_ > 0; }
 
     QString statusText() const;
     TChassisPanel* currentPanel() const { return CurrentPanel; }
@@ -59,6 +72,9 @@ class TMainForm : public QMainWindow, public ChassisHost {
     // bar like a failed read; while the start-up or a panel load runs, its first failure stays
     // there, so that later reads do not cover it with "Ok.".
     bool readBinding(NmSNMPRequest2Edits& binding);
+    // Shows the outcome of a read started ahead as the read itself would have; false when
+    // none is held.
+    bool showHeldRead(HeldRead& read);
 
     // ChassisHost
     void setStatusText(const QString& text) override;
@@ -68,6 +84,7 @@ class TMainForm : public QMainWindow, public ChassisHost {
     void readLedTable() override;
     QTreeWidget* cpuCardListView() override { return CPUCard_ListView; }
     void readCpuCardTable() override;
+    bool prefetchTable(SharedTable table, std::function<void()> done) override;
     std::unique_ptr<PanelBinding> bindFanState(QLabel* target) override;
     std::unique_ptr<PanelBinding> bindPowerTable(QTreeWidget* target) override;
 
@@ -95,9 +112,16 @@ class TMainForm : public QMainWindow, public ChassisHost {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void createMenus();
+    // The end of a load: draws and places the panel its reads have filled.
+    void placePanel(TChassisPanel* panel);
+    void endLoad();
+    // Abandons a load under way: its panel goes, its reads are stopped.
+    void cancelLoad();
+
     // The start-up's and each panel load's reads: the first failure is the one shown.
     class ReadGroup;
     void noteFailure(const QString& text);
@@ -108,6 +132,13 @@ class TMainForm : public QMainWindow, public ChassisHost {
     // The module table as read at creation, not yet used by a panel load: the first load
     // takes it as it is instead of reading it again a moment later.
     bool unitTableFresh_ = false;
-    std::unique_ptr<NmSNMPRequest2Edits> makeBinding(const void* table, int kind, int indexCount,
-                                                     QWidget* statusTarget);
+    std::unique_ptr<HeldBinding> makeBinding(const void* table, int kind, int indexCount,
+                                             QWidget* statusTarget);
+    // The shared tables' reads started ahead by a panel load.
+    std::unique_ptr<HeldRead> heldUnits_, heldLeds_, heldCpuCards_;
+    QPointer<TChassisPanel> loadingPanel_;
+    std::vector<std::function<void()>> loadEnded_;
+    int loadsEnded_ = 0;
+    QPointer<TWaitingForm> waiting_;
+    QAction* refreshAction_ = nullptr;
 };

@@ -1,16 +1,17 @@
-// Waiting window: the load runs inside its first activation, then it closes itself.
+// Waiting window: it starts the load when it is first shown and closes itself when the load has
+// ended.
 #include "waiting_form.h"
 
+#include <QPointer>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
 #include "error_boundary.h"
 
-TWaitingForm::TWaitingForm(QWidget* owner, std::function<void()> load)
+TWaitingForm::TWaitingForm(QWidget* owner, Load load)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       load_(std::move(load)) {
     setWindowTitle("Refreshing panel");
-    setModal(true);
+    setModal(false);
     setFixedSize(396, 24);
     ProgressBar = new QProgressBar(this);
     ProgressBar->setGeometry(0, 0, 396, 24);
@@ -26,13 +27,21 @@ void TWaitingForm::showEvent(QShowEvent* e) {
     if (loaded_)
         return;
     loaded_ = true;
-    // Shown first, loaded afterwards: the load starts once the window is on the screen.
+    // Shown first, loaded afterwards: the load starts once the window is on the screen. It
+    // reports its own failures into the status bar; nothing is left to say here.
     QTimer::singleShot(0, this, [this] {
-        // The load reports its own failures into the status bar; nothing is left to say here.
-        if (load_)
-            Guarded(load_, {});
-        QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
+        const QPointer<TWaitingForm> self(this);
+        const auto ended = [self] {
+            if (self)
+                self->closeSoon();
+        };
+        if (!load_ || !Guarded([&] { load_(ended); }, {}))
+            closeSoon();
     });
+}
+
+void TWaitingForm::closeSoon() {
+    QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
 }
 
 void TWaitingForm::tick() {

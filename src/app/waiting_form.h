@@ -1,4 +1,5 @@
-// The small modal window shown while the chassis panel is built.
+// The small window shown while the chassis panel is built. It blocks nothing: the main window
+// and its menu stay usable while the panel loads.
 #pragma once
 
 #include <QDialog>
@@ -10,8 +11,11 @@ class QProgressBar;
 class TWaitingForm : public QDialog {
     Q_OBJECT
   public:
-    // load runs once, on the first activation; its errors are swallowed.
-    TWaitingForm(QWidget* owner, std::function<void()> load);
+    // Starts a load and calls its argument once the load has ended.
+    using Load = std::function<void(std::function<void()> ended)>;
+    // load starts once, when the window is first on the screen; the window closes when the
+    // load has ended. An error the load raises is swallowed, and the window closes.
+    TWaitingForm(QWidget* owner, Load load);
     QProgressBar* ProgressBar = nullptr;
 
   protected:
@@ -21,8 +25,9 @@ class TWaitingForm : public QDialog {
 
   private:
     void tick();
+    void closeSoon();
 
-    std::function<void()> load_;
+    Load load_;
     QTimer timer_;
     bool loaded_ = false;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -13,7 +14,17 @@ class PanelBinding {
   public:
     virtual ~PanelBinding() = default;
     virtual void read() = 0;
+    // Starts the read ahead of its turn, asynchronously; done runs once, from the event loop,
+    // when it has ended. The next read() then shows its outcome as a read would have, without
+    // asking the switch again. False when nothing was started: read() reads as ever.
+    virtual bool prefetch(std::function<void()> done) {
+        (void)done;
+        return false;
+    }
 };
+
+// The main window's tables that module panels read.
+enum class SharedTable { Units, Leds, CpuCards };
 
 class ChassisHost {
   public:
@@ -26,6 +37,15 @@ class ChassisHost {
     virtual void readLedTable() = 0;
     virtual QTreeWidget* cpuCardListView() = 0;
     virtual void readCpuCardTable() = 0;
+
+    // A shared table's read started ahead, as PanelBinding::prefetch: its next read*Table()
+    // shows the rows and outcome of this read. False when nothing was started (the rows at
+    // hand are current, or the host reads only when asked).
+    virtual bool prefetchTable(SharedTable table, std::function<void()> done) {
+        (void)table;
+        (void)done;
+        return false;
+    }
 
     // Bindings the chassis panel keeps for its life.
     virtual std::unique_ptr<PanelBinding> bindFanState(QLabel* target) = 0;

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -151,12 +152,89 @@ TChassisPanel::TChassisPanel(ChassisHost* host, QWidget* owner, const ChassisGeo
     FormCreate();
 }
 
-TChassisPanel::~TChassisPanel() = default;
+TChassisPanel::~TChassisPanel() {
+    // The reads still under way end while the members go; their ends find no load to finish.
+    closing_ = true;
+    prefetchLoaded_ = nullptr;
+    prefetchedFan_.reset();
+    prefetchedPower_.reset();
+}
 
 void TChassisPanel::FormCreate() {
     Models = {"Corvane-MC-A", "Corvane-MC-B", "Corvane-LC1", "Corvane-LC2",
               "Corvane-LC3",  "Corvane-LC4",  "Corvane-LC6", "Corvane-LC7",
               "Corvane-LC8",  "Corvane-LC9",  "Corvane-LC10"};
+}
+
+void TChassisPanel::PrefetchTables(std::function<void()> loaded) {
+    prefetchLoaded_ = std::move(loaded);
+    prefetchSecondRound_ = false;
+    prefetchAsked_.clear();
+    prefetchPending_ = 1;  // this call's own, so that nothing ends before every read is started
+    // Decided before the module table is read again: its rows go when that read starts.
+    const std::vector<SharedTable> modules = tablesForModules();
+    const QPointer<TChassisPanel> self(this);
+    const auto ended = [self] {
+        if (self)
+            self->prefetchEnded();
+    };
+    // A binding that cannot be made here is made, and its failure shown, by its step.
+    if (!fanBinding_ && !prefetchedFan_)
+        Guarded([this] { prefetchedFan_ = host_->bindFanState(ST_FanState); }, {});
+    if (prefetchedFan_ && prefetchedFan_->prefetch(ended))
+        ++prefetchPending_;
+    if (!powerBinding_ && !prefetchedPower_)
+        Guarded([this] { prefetchedPower_ = host_->bindPowerTable(PowerListView); }, {});
+    if (prefetchedPower_ && prefetchedPower_->prefetch(ended))
+        ++prefetchPending_;
+    prefetchShared(SharedTable::Units);
+    for (SharedTable t : modules)
+        prefetchShared(t);
+    prefetchEnded();
+}
+
+void TChassisPanel::prefetchShared(SharedTable table) {
+    if (std::find(prefetchAsked_.begin(), prefetchAsked_.end(), table) != prefetchAsked_.end())
+        return;
+    prefetchAsked_.push_back(table);
+    const QPointer<TChassisPanel> self(this);
+    if (host_->prefetchTable(table, [self] {
+            if (self)
+                self->prefetchEnded();
+        }))
+        ++prefetchPending_;
+}
+
+void TChassisPanel::prefetchEnded() {
+    if (closing_ || --prefetchPending_ > 0)
+        return;
+    if (!prefetchSecondRound_) {
+        // The module rows read now may call for a table the rows at hand did not.
+        prefetchSecondRound_ = true;
+        prefetchPending_ = 1;
+        for (SharedTable t : tablesForModules())
+            prefetchShared(t);
+        if (--prefetchPending_ > 0)
+            return;
+    }
+    if (auto loaded = std::move(prefetchLoaded_))
+        loaded();
+}
+
+std::vector<SharedTable> TChassisPanel::tablesForModules() const {
+    std::vector<SharedTable> tables;
+    const auto add = [&](SharedTable t) {
+        if (std::find(tables.begin(), tables.end(), t) == tables.end())
+            tables.push_back(t);
+    };
+    QTreeWidget* units = host_->unitListView();
+    for (int k = 0; units && k < units->topLevelItemCount(); ++k) {
+        // Models 0 and 1 are the management modules, the others line cards.
+        const auto index = Models.indexOf(units->topLevelItem(k)->text(1));
+        if (index >= 0)
+            add(index < 2 ? SharedTable::CpuCards : SharedTable::Leds);
+    }
+    return tables;
 }
 
 void TChassisPanel::LoadPanel() {
@@ -185,7 +263,7 @@ void TChassisPanel::ShowFanState() {
 }
 
 void TChassisPanel::readFanState() {
-    fanBinding_ = host_->bindFanState(ST_FanState);
+    fanBinding_ = prefetchedFan_ ? std::move(prefetchedFan_) : host_->bindFanState(ST_FanState);
     fanBinding_->read();
     const QString state = ST_FanState->text();
     if (state == "not-exist") {
@@ -203,6 +281,8 @@ void TChassisPanel::readFanState() {
 }
 
 void TChassisPanel::ShowPowerState() {
+    if (!powerBinding_ && prefetchedPower_)
+        powerBinding_ = std::move(prefetchedPower_);
     if (!powerBinding_)
         Guarded([this] { powerBinding_ = host_->bindPowerTable(PowerListView); },
                 failed("Get Power Information Failed"));

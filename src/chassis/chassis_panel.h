@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,11 @@ class TChassisPanel : public QWidget {
   public:
     ~TChassisPanel() override;
 
+    // Starts every read LoadPanel makes at once, asynchronously (the module panels' tables as
+    // the module rows at hand call for them, then those the rows read call for); loaded runs
+    // once, from the event loop, when all have ended, or at once when the host starts none.
+    // LoadPanel then draws what they read, with their outcomes in the order of its steps.
+    void PrefetchTables(std::function<void()> loaded);
     // Reads the fan state, the power table and the module table once and draws them.
     void LoadPanel();
     void ShowFanState();
@@ -53,6 +59,10 @@ class TChassisPanel : public QWidget {
     void readFanState();
     void paintChassis(QPainter& p, const QRect& r) const;
     TModulePanel* createModule(int index);
+    // The shared tables the module rows of the host's list view call for.
+    std::vector<SharedTable> tablesForModules() const;
+    void prefetchShared(SharedTable table);
+    void prefetchEnded();
 
     ChassisHost* host_;
     ChassisGeometry geometry_;
@@ -61,6 +71,14 @@ class TChassisPanel : public QWidget {
     QFrame* fanBox_ = nullptr;
     std::unique_ptr<PanelBinding> fanBinding_;
     std::unique_ptr<PanelBinding> powerBinding_;
+    // Read ahead by PrefetchTables, taken by the steps of LoadPanel.
+    std::unique_ptr<PanelBinding> prefetchedFan_;
+    std::unique_ptr<PanelBinding> prefetchedPower_;
+    std::function<void()> prefetchLoaded_;
+    int prefetchPending_ = 0;
+    bool prefetchSecondRound_ = false;
+    std::vector<SharedTable> prefetchAsked_;
+    bool closing_ = false;
     // The host as the module panels see it: the LED and management-module tables are read once
     // per panel, by the first module that needs them, and every module uses those rows.
     std::unique_ptr<ChassisHost> moduleHost_;

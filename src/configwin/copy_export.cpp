@@ -175,6 +175,14 @@ ListViewTools::ListViewTools(QTreeWidget* view) : QObject(view), view_(view) {
 QMenu* ListViewTools::CreateMenu(QWidget* parent) const {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ListViewMenu"));
+    for (const OwnAction& own : own_) {
+        QAction* action = menu->addAction(own.text);
+        action->setObjectName(own.name);
+        action->setEnabled(!own.enabled || own.enabled());
+        connect(action, &QAction::triggered, this, own.run);
+    }
+    if (!own_.empty())
+        menu->addSeparator();
     QAction* copy = menu->addAction(QStringLiteral("Copy"));
     copy->setObjectName(QStringLiteral("CopyAction"));
     copy->setShortcut(QKeySequence::Copy);
@@ -184,6 +192,11 @@ QMenu* ListViewTools::CreateMenu(QWidget* parent) const {
     csv->setObjectName(QStringLiteral("ExportCsvAction"));
     connect(csv, &QAction::triggered, this, [this] { ExportCsv(); });
     return menu;
+}
+
+void ListViewTools::AddAction(const QString& text, const char* name, std::function<void()> run,
+                              std::function<bool()> enabled) {
+    own_.push_back({text, QString::fromLatin1(name), std::move(run), std::move(enabled)});
 }
 
 void ListViewTools::Copy() const {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QMenu;
@@ -51,8 +52,13 @@ class ListViewTools : public QObject {
   public:
     explicit ListViewTools(QTreeWidget* view);
 
-    // The context menu: "Copy" and "Export CSV…"; the caller owns it.
+    // The context menu: the window's own entries, then "Copy" and "Export CSV…"; the caller
+    // owns it.
     QMenu* CreateMenu(QWidget* parent) const;
+    // An entry of the window's own at the top of the context menu, enabled while enabled says
+    // so (always without it).
+    void AddAction(const QString& text, const char* name, std::function<void()> run,
+                   std::function<bool()> enabled = {});
     void Copy() const;
     // Asks for a file and writes the whole table; a failure is shown in a message box.
     void ExportCsv() const;
@@ -63,7 +69,14 @@ class ListViewTools : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    struct OwnAction {
+        QString text;
+        QString name;
+        std::function<void()> run;
+        std::function<bool()> enabled;
+    };
     QTreeWidget* view_;
+    std::vector<OwnAction> own_;
 };
 
 // "Copy" of the caption/value pairs in the context menu of a row editor (scalar windows).

@@ -42,6 +42,10 @@ class NmSNMPRequest {
     // Rows per get-bulk of a table walk: -1 chosen from the columns, 0 get-next walks
     // (DefaultMaxRepetitions when the request is made). SNMPv1 always walks with get-next.
     std::int32_t MaxRepetitions;
+    // Asynchronous get-bulk walks fetch each column with requests of its own, all in flight at
+    // once, and put the rows together as the columns come in: fewer round trips for a long
+    // table over a slow link. Off: one request at a time carries every column.
+    bool ParallelColumns = false;
 
     // Makes the request inactive and drops the asynchronous answers still on their way: their
     // handlers never run and PendingReplies is 0. (A synchronous exchange under way ends by
@@ -78,13 +82,26 @@ class NmSNMPRequest {
     // The row index text: EncodeIndex of each index column, joined with ".".
     std::string RowIndexText();
 
-    // The longest a walk may grow before it is stopped (-531).
-    static constexpr long kMaxWalkRows = 1000000;
+    // What a walk may hand out before it is cut (-531): rows, and their weight in memory as a
+    // list view holds them (kWalkRowWeight per row and kWalkCellWeight per cell, plus two
+    // octets per character of a value), so that wide rows are cut sooner.
+    static constexpr long kMaxWalkRows = 100000;
+    static constexpr std::size_t kMaxWalkBytes = std::size_t{96} << 20;
+    static constexpr std::size_t kWalkRowWeight = 320;
+    static constexpr std::size_t kWalkCellWeight = 96;
 
   private:
     enum class BuildMode { Read, Continue, Write };
     struct ReplyContext;
     enum class WalkOutcome { Rows, Retry, Failed };
+    // One column of a walk with parallel columns: its requests and the answers not yet in rows.
+    struct Lane {
+        Oid cursor;          // the next request goes on from here
+        bool ended = false;  // the column's end is queued
+        bool inFlight = false;
+        int repetitions = 0;  // of the request in flight; 0 for get-next
+        int valueOctets = 0;  // the longest value received, encoded; 0 before the first
+    };
     // The state of the table walk under way.
     struct Walk {
         bool started = false;
@@ -100,7 +117,11 @@ class NmSNMPRequest {
         std::size_t suffixOctets = 0;   // longest row instance seen, encoded
         std::deque<WalkRow> rows;       // assembled, not yet handed out
         long delivered = 0;
-        int quiet = 0;  // answers in a row that gave nothing
+        std::size_t weight = 0;   // of the rows handed out (kMaxWalkBytes)
+        std::vector<Lane> lanes;  // parallel columns; empty for one request at a time
+        std::vector<std::deque<VarBind>> queued;  // per lane: answers not yet in rows
+        bool owed = false;                        // parallel columns: a handler call is owed
+        int quiet = 0;                            // answers in a row that gave nothing
         std::uint64_t generation = 0;
         NmSNMPDevice agent;
         Handler handler;
@@ -115,7 +136,7 @@ class NmSNMPRequest {
     SnmpPdu walkPdu(PduType& type);
     WalkOutcome takeWalkAnswer(const SnmpResponse& response, int status, int& code,
                                std::string& text);
-    void fallBack();
+    void fallBack(int repetitions);
     void applyNextRow();
     void endWalkValues();
     // The index of the row the values show, empty when it cannot be coded.
@@ -125,6 +146,20 @@ class NmSNMPRequest {
     void dispatchWalk();
     void deliverWalkStep();
     void failWalk(int code, const std::string& text, int errorIndex = 0);
+    // The walk has handed out as much as it may, and there is more.
+    bool walkCut() const;
+    void cutWalk(int& code, std::string& text);
+    // Parallel columns (nm_snmp_request_walk.cpp).
+    bool wantsLanes() const;
+    int laneRepetitions(std::size_t column) const;
+    // Sends the requests the lanes need; false when a send failed (the walk has failed).
+    bool fillLanes();
+    void completeLane(std::uint64_t generation, std::size_t column, const SnmpResponse& response);
+    WalkOutcome takeLaneAnswer(std::size_t column, const SnmpResponse& response, int& code,
+                               std::string& text);
+    // After a lane's answer or a handed-out row: the owed handler call, or more requests.
+    void advanceLanes();
+    void scheduleDispatch();
 
     SnmpPdu buildPdu(BuildMode mode);
     bool chooseReadOperation(PduType& type);

@@ -20,6 +20,10 @@ constexpr int kMostRepetitions = 64;
 constexpr int kMostQuietAnswers = 64;
 // OIDs in status texts are cut to this many characters.
 constexpr std::size_t kOidTextLength = 64;
+// Parallel columns: how far a column's answers may run ahead of the rows, and how many rows may
+// wait to be handed out, before no more is asked.
+constexpr std::size_t kLaneQueued = 256;
+constexpr std::size_t kLaneRowsAhead = 512;
 
 int berArcLength(std::uint32_t arc) {
     int n = 1;
@@ -74,6 +78,53 @@ int ordinaryValueLength(std::uint32_t syntax) {
     }
 }
 
+bool insideColumn(const Oid& base, const Oid& oid) {
+    return oid.size() > base.size() && std::equal(base.begin(), base.end(), oid.begin());
+}
+
+// Octets of a get-bulk request and answer around its bindings.
+int walkOverhead(const NmSNMPSecurity& security, const NmSNMPScope& scope) {
+    if (security.Version == 3)
+        return 160 + static_cast<int>(security.SecurityName.size() + scope.ContextName.size() +
+                                      scope.ContextEngineID.size());
+    return 32 + static_cast<int>(security.ReadCommunity.size());
+}
+
+int berLengthOctets(std::size_t n) {
+    return n < 0x80 ? 1 : n < 0x100 ? 2 : n < 0x10000 ? 3 : 4;
+}
+
+// Octets of a received value, tag and length included.
+int encodedValueLength(const SnmpValue& v) {
+    switch (v.type) {
+        case SnmpType::Integer: {
+            int n = 1;
+            for (std::int64_t x = v.integer; x > 127 || x < -128; x >>= 8)
+                ++n;
+            return 2 + n;
+        }
+        case SnmpType::Counter32:
+        case SnmpType::Gauge32:
+        case SnmpType::TimeTicks:
+        case SnmpType::Counter64: {
+            int n = 1;
+            for (std::uint64_t x = v.unsignedValue; x > 127; x >>= 8)
+                ++n;
+            return 2 + n;
+        }
+        case SnmpType::OctetString:
+        case SnmpType::Opaque:
+        case SnmpType::IpAddress:
+            return 1 + berLengthOctets(v.octets.size()) + static_cast<int>(v.octets.size());
+        case SnmpType::ObjectId: {
+            const int n = berOidLength(v.oid);
+            return 1 + berLengthOctets(static_cast<std::size_t>(n)) + n;
+        }
+        default:
+            return 2;
+    }
+}
+
 std::string shortOid(const Oid& oid) {
     std::string text = oidToString(oid);
     if (text.size() > kOidTextLength)
@@ -84,6 +135,9 @@ std::string shortOid(const Oid& oid) {
 }  // namespace
 
 void NmSNMPRequest::startWalk(bool fromCursors) {
+    // A handler call the walk before still owed goes with it.
+    if (walk_.owed)
+        --PendingReplies;
     const std::uint64_t generation = walk_.generation + 1;
     walk_ = Walk{};
     walk_.generation = generation;
@@ -119,12 +173,7 @@ int NmSNMPRequest::walkRepetitions() const {
 }
 
 int NmSNMPRequest::estimatedRepetitions() const {
-    int overhead = 0;
-    if (Security.Version == 3)
-        overhead = 160 + static_cast<int>(Security.SecurityName.size() + Scope.ContextName.size() +
-                                          Scope.ContextEngineID.size());
-    else
-        overhead = 32 + static_cast<int>(Security.ReadCommunity.size());
+    const int overhead = walkOverhead(Security, Scope);
     const int suffix = static_cast<int>(
         std::max<std::size_t>(walk_.suffixOctets, 2 * std::max(1, VarList.IndexCount)));
     int row = 0;
@@ -157,13 +206,13 @@ SnmpPdu NmSNMPRequest::walkPdu(PduType& type) {
     return pdu;
 }
 
-void NmSNMPRequest::fallBack() {
+void NmSNMPRequest::fallBack(int repetitions) {
     // Half the rows, down to one, then get-next; the request keeps what worked.
-    if (walk_.repetitions > 1)
-        bulkCeiling_ = walk_.repetitions / 2;
+    if (repetitions > 1)
+        bulkCeiling_ = bulkCeiling_ > 0 ? std::min(bulkCeiling_, repetitions / 2) : repetitions / 2;
     else
         getNextOnly_ = true;
-    qCDebug(lcRequest, "get-bulk of %d rows refused: %s", walk_.repetitions,
+    qCDebug(lcRequest, "get-bulk of %d rows refused: %s", repetitions,
             getNextOnly_ ? "get-next from now on"
                          : ("at most " + std::to_string(bulkCeiling_) + " rows").c_str());
 }
@@ -175,7 +224,7 @@ NmSNMPRequest::WalkOutcome NmSNMPRequest::takeWalkAnswer(const SnmpResponse& res
     if (status != 0) {
         const bool agentStatus = status >= 1 && status <= 18;
         if (agentStatus && bulk) {
-            fallBack();
+            fallBack(walk_.repetitions);
             return WalkOutcome::Retry;
         }
         if (status == kNoSuchName) {
@@ -228,7 +277,7 @@ NmSNMPRequest::WalkOutcome NmSNMPRequest::takeWalkAnswer(const SnmpResponse& res
         return WalkOutcome::Rows;
     }
     if (bulk) {
-        fallBack();
+        fallBack(walk_.repetitions);
         return WalkOutcome::Retry;
     }
     code = kAnswerMismatch;
@@ -270,8 +319,26 @@ void NmSNMPRequest::applyNextRow() {
         }
     }
     DecodeRow(oidToString(row.suffix));
-    for (int i = 0; i < VarList.Count(); ++i)
+    std::size_t weight = kWalkRowWeight;
+    for (int i = 0; i < VarList.Count(); ++i) {
         ApplyExpression(i, true);
+        weight += kWalkCellWeight + 2 * VarList.Item(i).Value.size();
+    }
+    walk_.weight += weight;
+}
+
+bool NmSNMPRequest::walkCut() const {
+    return !walk_.rows.empty() &&
+           (walk_.delivered >= kMaxWalkRows || walk_.weight >= kMaxWalkBytes);
+}
+
+void NmSNMPRequest::cutWalk(int& code, std::string& text) {
+    qCDebug(lcRequest, "walk of %s cut after %ld rows", VarList.Name.c_str(), walk_.delivered);
+    walk_.rows.clear();
+    walk_.failed = false;
+    walk_.finished = true;
+    code = kWalkTooLong;
+    text = replaceAll(nmSnmpText(kWalkTooLong), "[COUNT]", std::to_string(walk_.delivered));
 }
 
 void NmSNMPRequest::endWalkValues() {
@@ -290,17 +357,20 @@ void NmSNMPRequest::endWalkValues() {
 bool NmSNMPRequest::walkGet(bool& ok, bool first) {
     if (first || !walk_.started)
         startWalk(!first);
+    // Goes on one request at a time from the rows put together so far; what the columns had
+    // fetched beyond them is asked again, and their answers on the way are not waited for.
+    walk_.lanes.clear();
+    walk_.queued.clear();
     for (;;) {
+        if (walkCut()) {
+            int code = 0;
+            std::string text;
+            cutWalk(code, text);
+            ok = false;
+            report(code, text);
+            return false;
+        }
         if (!walk_.rows.empty()) {
-            if (walk_.delivered >= kMaxWalkRows) {
-                walk_.rows.clear();
-                walk_.failed = false;
-                walk_.finished = true;
-                ok = false;
-                report(kWalkTooLong, replaceAll(nmSnmpText(kWalkTooLong), "[COUNT]",
-                                                std::to_string(walk_.delivered)));
-                return false;
-            }
             applyNextRow();
             return true;
         }
@@ -343,9 +413,37 @@ bool NmSNMPRequest::walkGet(bool& ok, bool first) {
 }
 
 void NmSNMPRequest::walkGetAsync(bool& ok, Handler handler, bool first) {
-    if (first || !walk_.started)
+    if (first || !walk_.started) {
         startWalk(!first);
+        if (wantsLanes()) {
+            walk_.lanes.resize(walk_.columns.size());
+            walk_.queued.resize(walk_.columns.size());
+            for (std::size_t c = 0; c < walk_.columns.size(); ++c)
+                walk_.lanes[c].cursor = walk_.columns[c].cursor;
+        }
+    }
     walk_.handler = std::move(handler);
+    if (!walk_.lanes.empty()) {
+        ++PendingReplies;  // the handler call owed
+        walk_.owed = true;
+        if (walk_.rows.empty() && !walk_.finished && !walk_.failed) {
+            fillLanes();
+            const bool inFlight = std::any_of(walk_.lanes.begin(), walk_.lanes.end(),
+                                              [](const Lane& l) { return l.inFlight; });
+            if (walk_.failed && !inFlight) {
+                // Nothing went out: refused like a single request that could not be sent.
+                walk_.failed = false;
+                walk_.owed = false;
+                --PendingReplies;
+                ok = false;
+                report(walk_.failure.Code, walk_.failure.Text);
+                return;
+            }
+        }
+        if (!walk_.rows.empty() || walk_.finished || walk_.failed)
+            scheduleDispatch();
+        return;
+    }
     if (!walk_.rows.empty() || walk_.finished || walk_.failed) {
         // Nothing to ask: the handler runs from the event loop, as for an answer.
         ++PendingReplies;
@@ -446,19 +544,13 @@ void NmSNMPRequest::deliverWalkStep() {
     record.Code = 0;
     record.Text = nmSnmpText(0);
     record.Finished = true;
+    walk_.owed = false;
     try {
-        if (!walk_.rows.empty()) {
-            if (walk_.delivered >= kMaxWalkRows) {
-                walk_.rows.clear();
-                walk_.failed = false;
-                walk_.finished = true;
-                record.Code = kWalkTooLong;
-                record.Text = replaceAll(nmSnmpText(kWalkTooLong), "[COUNT]",
-                                         std::to_string(walk_.delivered));
-            } else {
-                applyNextRow();
-                record.Finished = false;
-            }
+        if (walkCut()) {
+            cutWalk(record.Code, record.Text);
+        } else if (!walk_.rows.empty()) {
+            applyNextRow();
+            record.Finished = false;
         } else if (walk_.failed) {
             // After the rows the failing answer brought before its fault.
             const NmSNMPDevice agent = record.Agent;
@@ -483,4 +575,201 @@ void NmSNMPRequest::deliverWalkStep() {
         handler(record, VarList);
     if (*alive)
         --PendingReplies;
+}
+
+// ---- parallel columns ----
+
+bool NmSNMPRequest::wantsLanes() const {
+    return ParallelColumns && walk_.columns.size() > 1 && walkRepetitions() > 0;
+}
+
+int NmSNMPRequest::laneRepetitions(std::size_t column) const {
+    if (Security.Version == 0 || MaxRepetitions == 0 || getNextOnly_)
+        return 0;
+    int m = MaxRepetitions;
+    if (m < 0) {
+        const int suffix = static_cast<int>(
+            std::max<std::size_t>(walk_.suffixOctets, 2 * std::max(1, VarList.IndexCount)));
+        // The values seen so far tell better than the syntax how long the column's are.
+        const Lane& lane = walk_.lanes[column];
+        const int value = lane.valueOctets > 0
+                              ? lane.valueOctets + 2
+                              : ordinaryValueLength(VarList.Item(walk_.items[column]).Syntax);
+        const int binding = 4 + berOidLength(walk_.columns[column].base) + suffix + value;
+        m = std::clamp((kFramePayload - walkOverhead(Security, Scope)) / binding, 1,
+                       kMostRepetitions);
+    }
+    if (bulkCeiling_ > 0)
+        m = std::min(m, bulkCeiling_);
+    return std::max(m, 1);
+}
+
+bool NmSNMPRequest::fillLanes() {
+    if (!Active || walk_.failed || walk_.finished)
+        return true;
+    // Enough rows wait to be handed out, or the next one is past the bound: no more for now.
+    if (walk_.rows.size() >= kLaneRowsAhead || walkCut() ||
+        walk_.delivered + static_cast<long>(walk_.rows.size()) > kMaxWalkRows)
+        return true;
+    const std::uint64_t generation = walk_.generation;
+    for (std::size_t c = 0; c < walk_.lanes.size(); ++c) {
+        Lane& lane = walk_.lanes[c];
+        if (walk_.columns[c].ended || lane.ended || lane.inFlight ||
+            walk_.queued[c].size() >= kLaneQueued)
+            continue;
+        int status = 0;
+        try {
+            const SnmpTarget t = target();
+            SnmpPdu pdu;
+            preparePdu(pdu, Security, Scope);
+            pdu.vbs.push_back({lane.cursor, SnmpValue::null()});
+            lane.repetitions = laneRepetitions(c);
+            pdu.nonRepeaters = 0;
+            pdu.maxRepetitions = lane.repetitions;
+            status = GlobalSession->asyncRequest(
+                lane.repetitions > 0 ? PduType::GetBulk : PduType::GetNext, t, pdu,
+                [this, generation, c](const SnmpResponse& r) { completeLane(generation, c, r); },
+                this);
+        } catch (const NmSNMPException& e) {
+            failWalk(e.code(), e.text());
+            return false;
+        }
+        if (status != 0) {
+            int code = 0;
+            std::string text;
+            TranslateStatus(status, code, text);
+            failWalk(code, text);
+            return false;
+        }
+        lane.inFlight = true;
+        ++PendingReplies;
+    }
+    return true;
+}
+
+NmSNMPRequest::WalkOutcome NmSNMPRequest::takeLaneAnswer(std::size_t column,
+                                                         const SnmpResponse& response, int& code,
+                                                         std::string& text) {
+    TranslateStatus(response.status, code, text);
+    Lane& lane = walk_.lanes[column];
+    const Oid& base = walk_.columns[column].base;
+    std::deque<VarBind>& queue = walk_.queued[column];
+    const bool bulk = lane.repetitions > 0;
+    if (response.status != 0) {
+        if (response.status >= 1 && response.status <= 18 && bulk) {
+            fallBack(lane.repetitions);
+            return WalkOutcome::Retry;
+        }
+        if (response.status == kNoSuchName) {
+            queue.push_back({lane.cursor, SnmpValue::exception(SnmpType::EndOfMibView)});
+            lane.ended = true;
+            return WalkOutcome::Rows;
+        }
+        return WalkOutcome::Failed;
+    }
+    // One binding asked: a get-next answer holds one, a get-bulk answer at most the repetitions.
+    if (response.vbs.size() > static_cast<std::size_t>(std::max(1, lane.repetitions)) ||
+        (!bulk && response.vbs.size() != 1)) {
+        code = kAnswerMismatch;
+        text = nmSnmpText(code);
+        return WalkOutcome::Failed;
+    }
+    if (response.vbs.empty()) {
+        fallBack(lane.repetitions);
+        return WalkOutcome::Retry;
+    }
+    Oid previous = lane.cursor;
+    for (const VarBind& vb : response.vbs) {
+        if (!vb.value.isException() && !oidLess(previous, vb.oid)) {
+            lane.cursor = previous;
+            code = kWalkNotIncreasing;
+            text = replaceAll(replaceAll(nmSnmpText(code), "[ANSWER]", shortOid(vb.oid)), "[ASKED]",
+                              shortOid(previous));
+            return WalkOutcome::Failed;
+        }
+        queue.push_back(vb);
+        lane.valueOctets = std::max(lane.valueOctets, encodedValueLength(vb.value));
+        if (vb.value.isException() || !insideColumn(base, vb.oid)) {
+            lane.ended = true;  // the column's end; what follows belongs to other columns
+            break;
+        }
+        previous = vb.oid;
+    }
+    lane.cursor = previous;
+    return WalkOutcome::Rows;
+}
+
+void NmSNMPRequest::completeLane(std::uint64_t generation, std::size_t column,
+                                 const SnmpResponse& response) {
+    --PendingReplies;
+    // An answer of a walk started over since, or gone on one request at a time.
+    if (generation != walk_.generation || column >= walk_.lanes.size())
+        return;
+    walk_.lanes[column].inFlight = false;
+    if (!walk_.failed && !walk_.finished) {
+        walk_.agent = response.agent;
+        try {
+            int code = 0;
+            std::string text;
+            const WalkOutcome outcome = takeLaneAnswer(column, response, code, text);
+            // The rows the queues hold come out before a failure.
+            WalkAssembly assembly = assembleQueuedRows(walk_.columns, walk_.queued);
+            for (WalkRow& row : assembly.rows) {
+                walk_.suffixOctets = std::max(walk_.suffixOctets,
+                                              static_cast<std::size_t>(berArcsLength(row.suffix)));
+                walk_.rows.push_back(std::move(row));
+            }
+            walk_.finished = std::all_of(walk_.columns.begin(), walk_.columns.end(),
+                                         [](const WalkColumn& c) { return c.ended; });
+            if (outcome == WalkOutcome::Failed) {
+                failWalk(code, text, response.errorIndex);
+            } else if (assembly.refused) {
+                failWalk(kWalkNotIncreasing,
+                         replaceAll(replaceAll(nmSnmpText(kWalkNotIncreasing), "[ANSWER]",
+                                               shortOid(assembly.answered)),
+                                    "[ASKED]", shortOid(assembly.asked)));
+            } else if (outcome == WalkOutcome::Rows) {
+                walk_.quiet = 0;
+            } else if (++walk_.quiet > kMostQuietAnswers) {
+                failWalk(kAnswerMismatch, nmSnmpText(kAnswerMismatch));
+            }
+        } catch (const NmSNMPException& e) {
+            failWalk(e.code(), e.text());
+        }
+    }
+    advanceLanes();
+}
+
+void NmSNMPRequest::advanceLanes() {
+    if (!walk_.owed)
+        return;  // nobody waits for a row: no more is asked
+    if (walk_.rows.empty() && !walk_.finished && !walk_.failed) {
+        if (!Active)
+            failWalk(kRequestInactive, nmSnmpText(kRequestInactive));
+        else
+            fillLanes();
+    }
+    if (walk_.rows.empty() && !walk_.finished && !walk_.failed)
+        return;  // the columns' answers are on their way
+    if (dispatchDepth_ > 0) {
+        dispatchAgain_ = true;
+        return;
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    dispatchWalk();
+    // The handler has asked for the next row: the columns fetch ahead meanwhile.
+    if (*alive && walk_.owed && !walk_.lanes.empty() && !fillLanes())
+        scheduleDispatch();
+}
+
+void NmSNMPRequest::scheduleDispatch() {
+    if (dispatchDepth_ > 0) {
+        dispatchAgain_ = true;
+        return;
+    }
+    QTimer::singleShot(0, [this, alive = alive_] {
+        // Parallel columns: an answer may have handed the row out meanwhile.
+        if (*alive && (walk_.lanes.empty() || walk_.owed))
+            dispatchWalk();
+    });
 }

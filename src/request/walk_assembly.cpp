@@ -26,7 +26,13 @@ bool oidLess(const Oid& a, const Oid& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
 }
 
-WalkAssembly assembleRows(std::vector<WalkColumn>& columns, const std::vector<VarBind>& answer) {
+namespace {
+
+// The rounds of row assembly: peek(k) gives the next answer of sent column k (null when there
+// is none yet, which ends the assembly), take(k) consumes it. One interleaved answer and
+// per-column queues follow the same rules.
+template <class Peek, class Take>
+WalkAssembly assemble(std::vector<WalkColumn>& columns, std::size_t most, Peek peek, Take take) {
     WalkAssembly out;
     std::vector<std::size_t> sent;
     for (std::size_t c = 0; c < columns.size(); ++c)
@@ -35,13 +41,11 @@ WalkAssembly assembleRows(std::vector<WalkColumn>& columns, const std::vector<Va
     const std::size_t width = sent.size();
     if (width == 0)
         return out;
-    // Repetition j of sent column k sits at j * width + k.
-    std::vector<std::size_t> taken(width, 0);
     std::vector<const VarBind*> head(width);
     std::vector<bool> endsNow(width);
     std::vector<bool> endedBefore(columns.size());
     // Every round takes at least one binding or ends the assembly.
-    for (std::size_t round = 0; round <= answer.size(); ++round) {
+    for (std::size_t round = 0; round <= most; ++round) {
         bool cut = false, any = false;
         for (std::size_t k = 0; k < width && !cut; ++k) {
             head[k] = nullptr;
@@ -49,23 +53,22 @@ WalkAssembly assembleRows(std::vector<WalkColumn>& columns, const std::vector<Va
             const WalkColumn& column = columns[sent[k]];
             if (column.ended)
                 continue;
-            const std::size_t at = taken[k] * width + k;
-            if (at >= answer.size()) {
+            const VarBind* vb = peek(k);
+            if (!vb) {
                 cut = true;
                 break;
             }
-            const VarBind& vb = answer[at];
-            if (vb.value.isException()) {
+            if (vb->value.isException()) {
                 endsNow[k] = true;
-            } else if (!oidLess(column.cursor, vb.oid)) {
+            } else if (!oidLess(column.cursor, vb->oid)) {
                 out.refused = true;
                 out.asked = column.cursor;
-                out.answered = vb.oid;
+                out.answered = vb->oid;
                 return out;
-            } else if (!inside(column.base, vb.oid)) {
+            } else if (!inside(column.base, vb->oid)) {
                 endsNow[k] = true;
             } else {
-                head[k] = &vb;
+                head[k] = vb;
                 any = true;
             }
         }
@@ -96,6 +99,7 @@ WalkAssembly assembleRows(std::vector<WalkColumn>& columns, const std::vector<Va
         r.suffix.assign(row.oid.begin() + static_cast<std::ptrdiff_t>(rowBase), row.oid.end());
         r.cells.assign(columns.size(), WalkCell::Ended);
         r.values.resize(columns.size());
+        std::vector<std::size_t> taken;
         for (std::size_t k = 0; k < width; ++k) {
             const std::size_t c = sent[k];
             if (endedBefore[c])
@@ -106,13 +110,56 @@ WalkAssembly assembleRows(std::vector<WalkColumn>& columns, const std::vector<Va
                 r.cells[c] = WalkCell::Value;
                 r.values[c] = *head[k];
                 columns[c].cursor = head[k]->oid;
-                ++taken[k];
+                taken.push_back(k);
             } else {
                 r.cells[c] = WalkCell::Missing;
             }
         }
+        // Consumed only now: the row above still points into the heads.
+        for (std::size_t k : taken)
+            take(k);
         out.rows.push_back(std::move(r));
         out.progressed = true;
     }
+    return out;
+}
+
+}  // namespace
+
+WalkAssembly assembleRows(std::vector<WalkColumn>& columns, const std::vector<VarBind>& answer) {
+    std::size_t width = 0;
+    for (const WalkColumn& c : columns)
+        width += c.ended ? 0 : 1;
+    // Repetition j of sent column k sits at j * width + k.
+    std::vector<std::size_t> taken(width, 0);
+    return assemble(
+        columns, answer.size(),
+        [&](std::size_t k) -> const VarBind* {
+            const std::size_t at = taken[k] * width + k;
+            return at < answer.size() ? &answer[at] : nullptr;
+        },
+        [&](std::size_t k) { ++taken[k]; });
+}
+
+WalkAssembly assembleQueuedRows(std::vector<WalkColumn>& columns,
+                                std::vector<std::deque<VarBind>>& queues) {
+    std::vector<std::size_t> sent;
+    std::size_t most = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (!columns[c].ended)
+            sent.push_back(c);
+        most += queues[c].size();
+    }
+    WalkAssembly out = assemble(
+        columns, most,
+        [&](std::size_t k) -> const VarBind* {
+            const std::deque<VarBind>& q = queues[sent[k]];
+            return q.empty() ? nullptr : &q.front();
+        },
+        [&](std::size_t k) { queues[sent[k]].pop_front(); });
+    // An ended column's end marker, and anything after it, is not looked at again.
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].ended)
+            queues[c].clear();
     return out;
 }

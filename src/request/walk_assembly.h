@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "snmp_value.h"
@@ -45,3 +46,9 @@ struct WalkAssembly {
 // so a row that the answer cuts short is left for the next request. Moves the cursors of the
 // columns that gave values and marks the columns that left their tables.
 WalkAssembly assembleRows(std::vector<WalkColumn>& columns, const std::vector<VarBind>& answer);
+// The same for walks that fetch each column on its own: queues[c] holds column c's answers in
+// the order received, each past the one before, its end (an answer outside the column, or an
+// exception) last. Rows are taken while every column still in its table has an answer queued;
+// what they use is removed from the queues.
+WalkAssembly assembleQueuedRows(std::vector<WalkColumn>& columns,
+                                std::vector<std::deque<VarBind>>& queues);

@@ -157,7 +157,7 @@ const MessageTable kNmSnmp = {
     "Unknown error code!",
     "Walk stopped: the agent's answer [ANSWER] does not come after [ASKED]!",
     "The agent's answer does not match the request!",
-    "Walk stopped after [COUNT] rows!",
+    "Table cut: only the first [COUNT] rows are shown!",
     "Stop, SNMP Request is not active.",
 };
 

@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +19,14 @@
 
 #include "chassis_panel.h"
 #include "config_form.h"
+#include "dedicated_form.h"
+#include "dedicated_windows.h"
 #include "generic_window.h"
 #include "hostile_agent_process.h"
 #include "main_form.h"
 #include "menu_catalogue.h"
 #include "message_box.h"
+#include "modal_dialog.h"
 #include "module_panels.h"
 #include "nm_snmp_request2_edits.h"
 #include "snmp_types.h"
@@ -101,6 +108,48 @@ class EditedProfile {
     std::string dir_;
 };
 
+// The menu command under a path of captions.
+QAction* menuCommand(QMenuBar* bar, const std::vector<QString>& path) {
+    QList<QAction*> actions = bar->actions();
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto it = std::find_if(actions.begin(), actions.end(),
+                                     [&](QAction* a) { return a->text() == path[i]; });
+        if (it == actions.end())
+            return nullptr;
+        if (i + 1 == path.size())
+            return *it;
+        if (!(*it)->menu())
+            return nullptr;
+        actions = (*it)->menu()->actions();
+    }
+    return nullptr;
+}
+
+// Runs the event loop until done() holds or ms have passed, handling events as they come: a
+// polling wait naps between its looks, and a long walk would spend most of its time in them.
+bool runUntil(const std::function<bool()>& done, int ms) {
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    look.start(5);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// The largest resident memory of this process so far, in MiB.
+long peakMemoryMiB() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6)) / 1024;
+    return -1;
+}
+
 bool shown(QWidget* panel, const QString& name) {
     QWidget* w = panel->findChild<QWidget*>(name);
     return w && w->isVisibleTo(panel);
@@ -127,7 +176,7 @@ class BrokenAgent : public ::testing::Test {
     }
 
     // The program's start-up against the agent: creation, first activation with the waiting
-    // window, panel load. Returns the main window once the waiting window has gone.
+    // window, panel load. Returns the main window once the load has ended.
     std::unique_ptr<TMainForm> startUp(const HostileAgentProcess& agent, const std::string& version,
                                        qint64& elapsed) {
         QElapsedTimer t;
@@ -137,11 +186,9 @@ class BrokenAgent : public ::testing::Test {
         DefaultDevice.Port = agent.port();
         form->FormCreate();
         form->show();
-        // The first activation opens the waiting window from the event loop, and the panel
-        // loads inside it: a few rounds of the loop see it come and go.
-        int rounds = 0;
-        (void)QTest::qWaitFor([&] { return ++rounds > 3 && !QApplication::activeModalWidget(); },
-                              60000);
+        // The first activation opens the waiting window from the event loop, which starts the
+        // load.
+        (void)QTest::qWaitFor([&] { return form->panelLoadEnded(); }, 60000);
         elapsed = t.elapsed();
         return form;
     }
@@ -297,6 +344,131 @@ TEST_F(BrokenAgent, SwitchThatCannotBeIdentified) {
         EXPECT_EQ(form->statusText().toStdString(),
                   std::string("The switch could not be identified: ") + c.reason);
     }
+}
+
+// Tables that never end: the main window comes up and its menu opens windows while the panel
+// loads, each walk ends at its bound with a status text that says the table was cut, memory
+// stays bounded, and "Stop" and closing end a window's walk.
+TEST_F(BrokenAgent, EndlessTables) {
+    const std::string ledEntry = kEquipment + ".6.1.1";
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr long kMemoryBoundMiB = 1600;  // the sanitizer's shadow and quarantine come on top
+#else
+    constexpr long kMemoryBoundMiB = 400;
+#endif
+    const QString cut = "Table cut: only the first ";
+    auto form = std::make_unique<TMainForm>(std::vector<std::string>{"/I127.0.0.1", "/v1"}, work_);
+    {
+        SCOPED_TRACE("an LED table without end, the main window");
+        HostileAgentProcess agent("endless", {"--oid", ledEntry});
+        ASSERT_TRUE(agent.ready()) << agent.errorOutput();
+        DefaultDevice.Port = agent.port();
+        form->FormCreate();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->panelLoading(); }, 5000));
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the waiting window blocks not
+
+        // A menu entry opens its window during the load, reads, and closes.
+        QAction* powerTable =
+            menuCommand(form->menuBar(), {"Monitoring", "Equipment Management", "Power Table"});
+        ASSERT_NE(powerTable, nullptr);
+        bool opened = false, loading = false;
+        QString status;
+        corvane::test::onNextDialog([&](QDialog* d) {
+            opened = true;
+            loading = form->panelLoading();
+            auto* window = qobject_cast<TConfigForm*>(d);
+            ASSERT_NE(window, nullptr);
+            (void)QTest::qWaitFor([&] { return window->Current && !window->Current->Busy; }, 10000);
+            status = qobject_cast<QStatusBar*>(window->Current->StatusTarget())->currentMessage();
+            d->reject();
+        });
+        powerTable->trigger();
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(loading);
+        EXPECT_TRUE(status.startsWith("Get: Ok.")) << status.toStdString();
+
+        ASSERT_TRUE(runUntil([&] { return form->panelLoadEnded(); }, 120000));
+        EXPECT_NE(form->currentPanel(), nullptr);
+        const QString text = form->statusText();
+        EXPECT_NE(text.indexOf(cut + "100000 rows are shown!"), -1) << text.toStdString();
+        EXPECT_EQ(text.indexOf("Ok."), -1) << text.toStdString();
+        EXPECT_EQ(form->PortInfoListView->topLevelItemCount(), 100000);
+        EXPECT_LT(peakMemoryMiB(), kMemoryBoundMiB);
+    }
+    {
+        SCOPED_TRACE("an interface table without end, a window with Stop");
+        HostileAgentProcess agent("endless", {"--oid", "1.3.6.1.2.1.2.2.1"});
+        ASSERT_TRUE(agent.ready()) << agent.errorOutput();
+        DefaultDevice.Port = agent.port();
+        const auto menu = menuCatalogue();
+        const MenuEntry* entry = nullptr;
+        for (const MenuEntry& e : menu)
+            if (e.Window && std::string(e.Window) == "TIF_Table")
+                entry = &e;
+        ASSERT_NE(entry, nullptr);
+        bool looked = false;
+        qint64 closeMs = -1;
+        QElapsedTimer closing;
+        // Acts in the window's modal loop; the window is closed after 3 minutes at the latest.
+        const auto examine = [&](QDialog* d) {
+            looked = true;
+            auto* window = qobject_cast<TDedicatedForm*>(d);
+            ASSERT_NE(window, nullptr);
+            ASSERT_EQ(window->Bindings().size(), 1u);
+            NmSNMPRequest2Edits* b = window->Bindings().front().get();
+            auto* list = window->findChild<QTreeWidget*>("LV_IF_Table");
+            auto* bar = window->findChild<QStatusBar*>("StatusBar1");
+            ASSERT_TRUE(list && bar);
+            const auto button = [&](const char* name) {
+                return window->findChild<QPushButton*>(name);
+            };
+            // "Stop" during the walk.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->topLevelItemCount() > 1000; }, 20000));
+            EXPECT_TRUE(b->Busy);
+            button("btnStop")->click();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !b->Busy; }, 3000));
+            EXPECT_NE(bar->currentMessage().indexOf("Stop, SNMP Request is not active."), -1)
+                << bar->currentMessage().toStdString();
+            // "Refresh" runs to the bound: wide rows cut it before 100,000.
+            button("BT_Get")->click();
+            ASSERT_TRUE(runUntil([&] { return !b->Busy; }, 120000));
+            const QString end = bar->currentMessage();
+            const int rows = list->topLevelItemCount();
+            EXPECT_LT(rows, 100000);
+            EXPECT_NE(end.indexOf(cut + QString::number(rows) + " rows are shown!"), -1)
+                << end.toStdString();
+            EXPECT_EQ(end.indexOf("Ok."), -1) << end.toStdString();
+            EXPECT_LT(peakMemoryMiB(), kMemoryBoundMiB);
+            // Closing during a walk.
+            button("BT_Get")->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->topLevelItemCount() > 1000; }, 20000));
+            closing.start();
+            button("CloseButton")->click();
+        };
+        QTimer look, giveUp;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal || !modal->isVisible())
+                return;
+            look.stop();
+            examine(modal);
+        });
+        QObject::connect(&giveUp, &QTimer::timeout, [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        look.start(10);
+        giveUp.setSingleShot(true);
+        giveUp.start(180000);
+        EXPECT_TRUE(OpenDedicatedWindow(*entry, "IF Table: 127.0.0.1", form->sharedBindings()));
+        closeMs = closing.isValid() ? closing.elapsed() : -1;
+        EXPECT_TRUE(looked);
+        EXPECT_GE(closeMs, 0);
+        EXPECT_LT(closeMs, 3000);
+    }
+    form.reset();
 }
 
 // One application object, destroyed before the program's static objects: the shown windows

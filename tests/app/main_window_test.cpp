@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@
 #include "sim_process.h"
 #include "snmp_types.h"
 #include "snmpd_fixture.h"
+#include "waiting_form.h"
 
 namespace fs = std::filesystem;
 using corvane::test::SimProcess;
@@ -87,14 +90,26 @@ class MainWindowTest : public ::testing::Test {
         SetMessageHandler({});
         folder_.reset();
     }
-    // A main window aimed at the agent with SNMPv1, identified and with its panel loaded.
+    // A main window aimed at the agent with SNMPv2c, identified and with its panel loaded.
     std::unique_ptr<TMainForm> open(std::uint16_t port, const std::string& version = "/v1") {
         auto form =
             std::make_unique<TMainForm>(std::vector<std::string>{"/I127.0.0.1", version}, work_);
         DefaultDevice.Port = port;
         form->FormCreate();
-        form->LoadChassisPanel();
+        load(*form);
         return form;
+    }
+    // The panel load runs in the event loop; this waits for its end.
+    static void load(TMainForm& form) {
+        form.LoadChassisPanel();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.panelLoading(); }, 30000));
+    }
+    // Refresh, answered with OK, and its load.
+    static void refresh(TMainForm& form) {
+        SetMessageHandler([](const MessageRequest&) { return true; });
+        form.RefreshClick();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return form.currentPanel() && !form.panelLoading(); }, 30000));
     }
     static bool shown(QWidget* panel, const QString& name) {
         QWidget* w = panel->findChild<QWidget*>(name);
@@ -179,8 +194,7 @@ TEST_F(MainWindowTest, RefreshAsksAndBuildsANewPanel) {
     EXPECT_EQ(asked, "Refresh panel may take a long time. Are you sure?");
     EXPECT_EQ(form->currentPanel(), first.data());
 
-    SetMessageHandler([](const MessageRequest&) { return true; });
-    form->RefreshClick();
+    refresh(*form);
     ASSERT_NE(form->currentPanel(), nullptr);
     EXPECT_NE(form->currentPanel(), first.data());
     EXPECT_TRUE(first.isNull());  // the old panel is gone
@@ -242,8 +256,7 @@ TEST_F(MainWindowTest, StartupReadsEachSharedTableOnce) {
             EXPECT_LE(sent.size(), 40u);
         }
 
-        SetMessageHandler([](const MessageRequest&) { return true; });
-        form->RefreshClick();
+        refresh(*form);
         ASSERT_NE(form->currentPanel(), nullptr);
         for (const auto& [table, count] : walks())
             EXPECT_EQ(count, 2) << table << " after Refresh";
@@ -273,7 +286,7 @@ TEST_F(MainWindowTest, FixedSizeCentredOnTheScreen) {
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     form->show();
     expectCentred(form.get());
-    form->LoadChassisPanel();
+    load(*form);
     ASSERT_NE(form->currentPanel(), nullptr);
     EXPECT_EQ(form->width(), 801 + 3);
     EXPECT_EQ(form->minimumSize(), form->size());
@@ -344,6 +357,43 @@ TEST_F(MainWindowTest, BadRowsAreSkippedAndTheRestIsDrawn) {
                         shown(moduleIn(panel, 2), "P1PanelF"));
         }
     }
+}
+
+// Over a slow link the panel loads while the main window is on the screen: the waiting window
+// shows without blocking, Refresh waits for the load, and closing the main window abandons it.
+TEST_F(MainWindowTest, WhileThePanelLoads) {
+    SimProcess agent("corvane-b", {"--delay", "150"});
+    ASSERT_TRUE(agent.ready());
+    auto form = std::make_unique<TMainForm>(std::vector<std::string>{"/I127.0.0.1", "/v1"}, work_);
+    DefaultDevice.Port = agent.port();
+    form->FormCreate();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->panelLoading(); }, 5000));
+    const QPointer<TWaitingForm> waiting = form->findChild<TWaitingForm*>();
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->isVisible());
+    EXPECT_EQ(waiting->windowTitle(), "loading panel...");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->menuBar()->isEnabled());
+    EXPECT_EQ(form->ScrollBox1->cursor().shape(), Qt::BusyCursor);
+
+    SetMessageHandler([](const MessageRequest& r) {
+        ADD_FAILURE() << "asked: " << r.text.toStdString();
+        return false;
+    });
+    form->RefreshClick();  // nothing while the load runs
+
+    QElapsedTimer t;
+    t.start();
+    form->close();
+    EXPECT_FALSE(form->panelLoading());
+    EXPECT_EQ(form->currentPanel(), nullptr);
+    EXPECT_TRUE(form->PanelList.empty());
+    EXPECT_EQ(form->ScrollBox1->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waiting.isNull(); }, 2000));
+    form.reset();
+    EXPECT_LT(t.elapsed(), 3000);  // the reads on their way end within their time-out
 }
 
 // Renders the demo's main window for both chassis (into CORVANE_SHOT_DIR when set).

@@ -91,7 +91,8 @@ class MenuWalk : public ::testing::Test {
         folder_ = new QTemporaryDir;
         work_ = folder_->path().toStdString();
         log_ = work_ / "pdus.log";
-        agent_ = new SimProcess("corvane-b", {"--log-pdus", log_.string()});
+        // The clock stands still: two reads of a table with growing counters must agree.
+        agent_ = new SimProcess("corvane-b", {"--log-pdus", log_.string(), "--clock-step", "0"});
         form_ = new TMainForm({"/I127.0.0.1", "/v0"}, work_.string());
         DefaultDevice.Port = agent_->port();
     }

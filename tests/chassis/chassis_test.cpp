@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -379,6 +381,95 @@ TEST(ChassisPanel, SharedTablesAreReadOncePerLoad) {
     refreshed.LoadPanel();
     EXPECT_EQ(host.ledReads, 2);
     EXPECT_EQ(host.cpuReads, 2);
+}
+
+// A host that reads its shared tables ahead when asked: each read ends from the event loop, and
+// the next read*Table() takes its rows instead of reading.
+class PrefetchingHost : public FakeHost {
+  public:
+    Rows unitsRead;  // what a read of the module table brings
+    std::vector<SharedTable> asked;
+    bool prefetchTable(SharedTable table, std::function<void()> done) override {
+        asked.push_back(table);
+        QTimer::singleShot(0, [this, table, done] {
+            if (table == SharedTable::Units)
+                fill(&unitView, unitsRead);
+            else if (table == SharedTable::Leds)
+                fill(&ledView, leds);
+            else
+                fill(&cpuView, cpuCards);
+            held.push_back(table);
+            done();
+        });
+        return true;
+    }
+    void readUnitTable() override {
+        if (!take(SharedTable::Units))
+            FakeHost::readUnitTable();
+    }
+    void readLedTable() override {
+        if (!take(SharedTable::Leds))
+            FakeHost::readLedTable();
+    }
+    void readCpuCardTable() override {
+        if (!take(SharedTable::CpuCards))
+            FakeHost::readCpuCardTable();
+    }
+
+  private:
+    bool take(SharedTable t) {
+        const auto it = std::find(held.begin(), held.end(), t);
+        if (it == held.end())
+            return false;
+        held.erase(it);
+        return true;
+    }
+    std::vector<SharedTable> held;
+};
+
+// The reads a load makes ahead: the module table, and the tables its modules read, as the rows at
+// hand call for them and then as the rows read do. The panel then draws from them alone.
+TEST(ChassisPanel, PrefetchAsksForWhatTheModulesRead) {
+    using T = SharedTable;
+    const Rows lineCards = {{"1", "Corvane-LC2"}, {"2", "Corvane-LC1"}};
+    const Rows both = {{"1", "Corvane-MC-A"}, {"2", "Corvane-LC2"}};
+    const struct {
+        const char* name;
+        Rows atHand, read;
+        std::vector<SharedTable> asked;
+    } cases[] = {
+        {"line cards at hand", lineCards, lineCards, {T::Units, T::Leds}},
+        {"nothing at hand, both kinds read", {}, both, {T::Units, T::CpuCards, T::Leds}},
+        {"a module more than at hand", lineCards, both, {T::Units, T::Leds, T::CpuCards}},
+        {"unknown models", {{"1", "Mystery"}}, {{"1", "N/A"}}, {T::Units}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefetchingHost host;
+        host.leds = {{"1", "Prt1/1", "steady-green", "ethernet", "copper"}};
+        host.cpuCards = {{"1", "usb", "active", "two-LEDs", "off", "link-100"}};
+        fill(&host.unitView, c.atHand);
+        host.units = c.atHand;
+        host.unitsRead = c.read;
+        TPanelCorvaneB panel(&host, nullptr);
+        int loaded = 0;
+        panel.PrefetchTables([&] { ++loaded; });
+        EXPECT_EQ(loaded, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded > 0; }, 2000));
+        EXPECT_EQ(host.asked, c.asked);
+        panel.LoadPanel();
+        EXPECT_EQ(loaded, 1);
+        EXPECT_EQ(host.ledReads + host.cpuReads, 0);  // nothing read again
+        EXPECT_EQ(moduleIn(&panel, 1) != nullptr, c.read[0][1] != "N/A");
+        if (c.read == lineCards) {
+            EXPECT_TRUE(shown(moduleIn(&panel, 0), "Port1Panel"));
+        }
+    }
+    FakeHost plain;  // a host that reads only when asked: nothing to wait for
+    TPanelCorvaneA panel(&plain, nullptr);
+    int loaded = 0;
+    panel.PrefetchTables([&] { ++loaded; });
+    EXPECT_EQ(loaded, 1);
 }
 
 TEST(ManagementModule, ConsoleMasterSpeedAndCpuBar) {

@@ -364,6 +364,7 @@ TEST_F(RequestTest, SparseTableGivesTheRightCellsWithEveryWalkKind) {
         int maxRepetitions;
         bool async;
         std::vector<std::string> agentOptions;
+        bool parallel = false;  // each column fetched on its own
     } cases[] = {
         {"v1 get-next", 0, -1, false, {}},
         {"v1 get-next, handler", 0, -1, true, {}},
@@ -377,6 +378,12 @@ TEST_F(RequestTest, SparseTableGivesTheRightCellsWithEveryWalkKind) {
         // Five columns, answers of seven variables: every answer ends inside a row.
         {"v2c bulk cut inside a row", 1, 4, false, {"--bulk-cut", "7"}},
         {"v2c bulk cut inside a row, handler", 1, -1, true, {"--bulk-cut", "7"}},
+        {"v2c parallel columns", 1, -1, true, {}, true},
+        {"v2c parallel columns of two rows", 1, 2, true, {}, true},
+        {"v2c parallel columns cut short", 1, -1, true, {"--bulk-cut", "2"}, true},
+        {"v3 parallel columns", 3, -1, true, {}, true},
+        {"v1 asked for parallel columns", 0, -1, true, {}, true},
+        {"v2c parallel columns asked, synchronous", 1, -1, false, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,6 +393,7 @@ TEST_F(RequestTest, SparseTableGivesTheRightCellsWithEveryWalkKind) {
         if (c.version == 3)
             useV3(*r);
         r->MaxRepetitions = c.maxRepetitions;
+        r->ParallelColumns = c.parallel;
         const Walked w = walk(*r, c.async);
         EXPECT_TRUE(w.finished);
         EXPECT_EQ(w.rows, kSparseRows);
@@ -393,6 +401,25 @@ TEST_F(RequestTest, SparseTableGivesTheRightCellsWithEveryWalkKind) {
         const bool bulk = c.version != 0 && c.maxRepetitions != 0;
         EXPECT_EQ(sentOf("getbulk") > 0, bulk);
         EXPECT_EQ(sentOf("getnext") > 0, !bulk);
+        // Parallel columns: the first requests start the five columns, one each, before any
+        // answer is in; every request asks one column. Otherwise each asks them all.
+        const bool lanes = c.parallel && c.async && bulk;
+        const auto sent = pdus();
+        ASSERT_FALSE(sent.empty());
+        for (const std::string& line : sent) {
+            const std::size_t oids =
+                std::count(line.begin(), line.end(), ' ') - (line.rfind("getbulk", 0) == 0 ? 2 : 0);
+            if (lanes)
+                EXPECT_EQ(oids, 1u) << line;
+            else
+                EXPECT_GE(oids, 1u) << line;
+        }
+        if (lanes) {
+            ASSERT_GE(sent.size(), 5u);
+            for (std::size_t k = 0; k < 5; ++k)
+                EXPECT_EQ(sent[k].substr(sent[k].rfind(' ') + 1),
+                          "1.3.6.1.4.1.32473.99.1.1." + std::to_string(k + 1));
+        }
         if (c.version == 1 && c.maxRepetitions == 0) {  // a row per request, and one to end
             EXPECT_EQ(sentOf("getnext"), 9);
         }
@@ -468,8 +495,11 @@ TEST_F(RequestTest, AnswersThatDoNotIncreaseEndTheWalkWithAStatusText) {
         std::string jump;  // FROM=TO
         int version;
         int maxRepetitions;
+        bool parallel = false;
     } cases[] = {
         {"round in a circle, get-next", names + ".3=" + names + ".1", 0, -1},
+        {"round in a circle, parallel columns", names + ".3=" + names + ".1", 1, -1, true},
+        {"back to the same row, parallel columns of one", names + ".3=" + names + ".2", 1, 1, true},
         {"round in a circle, bulk", names + ".3=" + names + ".1", 1, -1},
         {"back to the same row, bulk of one", names + ".3=" + names + ".2", 1, 1},
         {"back into another column, get-next", names + ".3=1.3.6.1.4.1.32473.99.2.1.1.1", 1, 0},
@@ -481,6 +511,7 @@ TEST_F(RequestTest, AnswersThatDoNotIncreaseEndTheWalkWithAStatusText) {
         for (bool async : {false, true}) {
             auto r = request(kTwoColumns, vlTable, 1, c.version);
             r->MaxRepetitions = c.maxRepetitions;
+            r->ParallelColumns = c.parallel;
             QElapsedTimer t;
             t.start();
             const Walked w = walk(*r, async);
@@ -499,7 +530,8 @@ TEST_F(RequestTest, AnswersThatDoNotIncreaseEndTheWalkWithAStatusText) {
                 EXPECT_FALSE(w.ok);
             }
         }
-        EXPECT_LE(pdus().size(), 8u);
+        // Parallel columns: the column that answers well may run a few requests ahead.
+        EXPECT_LE(pdus().size(), c.parallel ? 12u : 8u);
     }
 }
 
@@ -742,4 +774,97 @@ TEST_F(RequestTest, AnAnswerToARetransmissionCompletesTheRequest) {
     EXPECT_EQ(agent.requestCount(), 2u);
     (void)QTest::qWaitFor([&] { return r->PendingReplies == 0; }, 1000);
     EXPECT_EQ(r->PendingReplies, 0);
+}
+
+// A table that never ends is cut where the walk reaches its bound: the row count, or sooner the
+// weight of wide rows. The end says so, with the rows handed out, with each kind of walk.
+TEST_F(RequestTest, EndlessTablesAreCutAtTheirBound) {
+    static const SNMPVarDescriptor kLeds[] = {
+        {"1.3.6.1.4.1.32473.10.120.100.1.2.6.1.1.1", "LED Index", synInteger, vfIndex},
+        {"1.3.6.1.4.1.32473.10.120.100.1.2.6.1.1.2", "LED Name", synDisplayString, vfRead},
+        {"1.3.6.1.4.1.32473.10.120.100.1.2.6.1.1.3", "LED Status", synInteger, vfRead},
+        {nullptr}};
+    // The profile's rows come first, then rows like its last for ever. A wide row: three
+    // cells, the name 20,000 characters, the index and status short.
+    const long kProfileRows = 156;
+    const std::size_t wideRow =
+        NmSNMPRequest::kWalkRowWeight + 3 * NmSNMPRequest::kWalkCellWeight + 2 * (20000 + 6 + 1);
+    struct Case {
+        const char* name;
+        std::vector<std::string> agentOptions;
+        int version;
+        bool async;
+        bool parallel;
+        long most, least;  // the rows handed out
+    } cases[] = {
+        {"v2c bulk", {}, 1, false, false, NmSNMPRequest::kMaxWalkRows, NmSNMPRequest::kMaxWalkRows},
+        {"v2c parallel columns",
+         {},
+         1,
+         true,
+         true,
+         NmSNMPRequest::kMaxWalkRows,
+         NmSNMPRequest::kMaxWalkRows},
+        {"v1 wide rows",
+         {"--width", "20000"},
+         0,
+         true,
+         false,
+         kProfileRows + static_cast<long>(NmSNMPRequest::kMaxWalkBytes / wideRow) + 1,
+         kProfileRows + static_cast<long>(NmSNMPRequest::kMaxWalkBytes / wideRow) - 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = {"--oid", "1.3.6.1.4.1.32473.10.120.100.1.2.6.1.1",
+                                            "--community",
+                                            std::string(kReadCommunity) + "/" + kWriteCommunity};
+        options.insert(options.end(), c.agentOptions.begin(), c.agentOptions.end());
+        corvane::test::HostileAgentProcess agent("endless", options);
+        ASSERT_TRUE(agent.ready()) << agent.errorOutput();
+        auto r = request(kLeds, vlTable, 1, c.version);
+        r->Device.Port = agent.port();
+        r->ParallelColumns = c.parallel;
+        long rows = 0;
+        NmSNMPError end;
+        bool ok = false;
+        QElapsedTimer t;
+        t.start();
+        if (!c.async) {
+            r->OnError = [&](NmSNMPError* e) { end = *e; };
+            for (bool more = r->Get(ok, true);
+                 more && rows <= 2 * NmSNMPRequest::kMaxWalkRows && t.elapsed() < 120000;
+                 more = r->Get(ok, false))
+                ++rows;
+            EXPECT_FALSE(ok);
+        } else {
+            // The event loop itself, without the pauses of a polling wait.
+            QEventLoop loop;
+            bool done = false;
+            NmSNMPRequest::Handler handler = [&](NmSNMPError& e, NmSNMPVarList&) {
+                bool sent = false;
+                if (!e.Finished) {
+                    ++rows;
+                    if (rows <= 2 * NmSNMPRequest::kMaxWalkRows)
+                        r->GetAsync(sent, handler, this, false);
+                } else {
+                    end = e;
+                }
+                if (!sent) {
+                    done = true;
+                    loop.quit();
+                }
+            };
+            r->GetAsync(ok, handler, this, true);
+            ASSERT_TRUE(ok);
+            QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+            if (!done)
+                loop.exec();
+            (void)QTest::qWaitFor([&] { return r->PendingReplies == 0; }, 5000);
+        }
+        EXPECT_GE(rows, c.least);
+        EXPECT_LE(rows, c.most);
+        EXPECT_EQ(end.Code, -531);
+        EXPECT_EQ(end.Text,
+                  "Table cut: only the first " + std::to_string(rows) + " rows are shown!");
+    }
 }

@@ -28,22 +28,29 @@ namespace {
 using sim::Store;
 using sim::Value;
 
-enum class Mode { Normal, Cycle, Backwards, Fewer, More, WrongId, ErrorStatus, Truncate, Silence };
+enum class Mode {
+    Normal,
+    Cycle,
+    Backwards,
+    Endless,
+    Fewer,
+    More,
+    WrongId,
+    ErrorStatus,
+    Truncate,
+    Silence
+};
 
 struct ModeName {
     Mode mode;
     const char* name;
 };
 const ModeName kModes[] = {
-    {Mode::Normal, "normal"},
-    {Mode::Cycle, "cycle"},
-    {Mode::Backwards, "backwards"},
-    {Mode::Fewer, "fewer"},
-    {Mode::More, "more"},
-    {Mode::WrongId, "wrong-id"},
-    {Mode::ErrorStatus, "error-status"},
-    {Mode::Truncate, "truncate"},
-    {Mode::Silence, "silence"},
+    {Mode::Normal, "normal"},       {Mode::Cycle, "cycle"},
+    {Mode::Backwards, "backwards"}, {Mode::Endless, "endless"},
+    {Mode::Fewer, "fewer"},         {Mode::More, "more"},
+    {Mode::WrongId, "wrong-id"},    {Mode::ErrorStatus, "error-status"},
+    {Mode::Truncate, "truncate"},   {Mode::Silence, "silence"},
 };
 
 struct Options {
@@ -55,6 +62,7 @@ struct Options {
     std::optional<ber::Arcs> oid;  // the column (cycle, backwards) or the requests' prefix
     long rows = 5;                 // cycle: back to row 1 after this row; backwards: from it on
     bool rowsGiven = false;
+    long width = 0;      // endless: octet strings of the rows past the profile's; 0: as they are
     long keep = 1;       // fewer
     long extra = 1;      // more
     long idOffset = 1;   // wrong-id
@@ -86,6 +94,9 @@ const char* const kUsage =
     "                (default 5), for ever\n"
     "  backwards     get-next in column --oid from its row --rows (default 2) on answers the\n"
     "                row before the one asked\n"
+    "  endless       every column of the table entry --oid goes on past its last row for\n"
+    "                ever: the last instance arc counts up, the values are the last row's\n"
+    "                (octet strings --width octets long when given)\n"
     "  fewer         responses carry only the first --keep varbinds (default 1)\n"
     "  more          responses carry --extra varbinds more (default 1): the objects that\n"
     "                follow the last one\n"
@@ -168,6 +179,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
         } else if (a == "--rows") {
             ok = number(a, v, 1, 1000000, o.rows);
             o.rowsGiven = true;
+        } else if (a == "--width") {
+            ok = number(a, v, 0, 60000, o.width);
         } else if (a == "--keep") {
             ok = number(a, v, 0, 1000000, o.keep);
         } else if (a == "--extra") {
@@ -200,8 +213,9 @@ bool parseArgs(int argc, char** argv, Options& o) {
         std::fputs(kUsage, stderr);
         return false;
     }
-    if ((o.mode == Mode::Cycle || o.mode == Mode::Backwards) && !o.oid) {
-        std::fprintf(stderr, "hostile-agent: --mode cycle and backwards need --oid COLUMN\n");
+    if ((o.mode == Mode::Cycle || o.mode == Mode::Backwards || o.mode == Mode::Endless) && !o.oid) {
+        std::fprintf(stderr,
+                     "hostile-agent: --mode cycle, backwards and endless need --oid COLUMN\n");
         return false;
     }
     if (o.mode == Mode::Backwards && !o.rowsGiven) {
@@ -244,7 +258,7 @@ class Agent {
             bool always = o_.mode == Mode::WrongId || o_.mode == Mode::ErrorStatus ||
                           o_.mode == Mode::Truncate || o_.mode == Mode::Silence;
             candidate = always || faulty != normal;
-            if (o_.oid && o_.mode != Mode::Cycle && o_.mode != Mode::Backwards) {
+            if (o_.oid && !columnMode()) {
                 candidate = candidate && std::any_of(req.varbinds.begin(), req.varbinds.end(),
                                                      [&](const ber::VarBind& vb) {
                                                          return sim::hasPrefix(vb.name, *o_.oid);
@@ -279,6 +293,87 @@ class Agent {
   private:
     using Iter = Store::const_iterator;
 
+    // Modes whose --oid names the column or table they change, not the requests they hit.
+    bool columnMode() const {
+        return o_.mode == Mode::Cycle || o_.mode == Mode::Backwards || o_.mode == Mode::Endless;
+    }
+
+    // Endless: the column of the table entry --oid that name lies in, and that column's last
+    // object in the profile; nothing when name is not inside such a column.
+    std::optional<Iter> lastOfColumn(const ber::Arcs& name, ber::Arcs& column) const {
+        const ber::Arcs& entry = *o_.oid;
+        if (name.size() <= entry.size() + 1 || !sim::hasPrefix(name, entry)) {
+            return std::nullopt;
+        }
+        column.assign(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(entry.size() + 1));
+        ber::Arcs after = column;
+        if (after.back() == UINT32_MAX) {
+            return std::nullopt;
+        }
+        ++after.back();
+        Iter it = store_.lower_bound(after);
+        if (it == store_.begin()) {
+            return std::nullopt;
+        }
+        --it;
+        if (!sim::hasPrefix(it->first, column) || it->first.size() <= column.size()) {
+            return std::nullopt;
+        }
+        return it;
+    }
+
+    // The value of a row past the profile's: the column's last, at the width asked.
+    ber::VarBind endlessValue(const ber::Arcs& name, const Value& last) const {
+        ber::VarBind vb = varbind(name, last);
+        if (last.tag == sim::kOctetString && o_.width > 0) {
+            std::string bytes = vb.content.empty() ? std::string("x") : vb.content;
+            while (bytes.size() < static_cast<size_t>(o_.width)) {
+                bytes += bytes;
+            }
+            bytes.resize(static_cast<size_t>(o_.width));
+            vb.content = std::move(bytes);
+        }
+        return vb;
+    }
+
+    // Endless: the object after name when it is a row past the profile's.
+    std::optional<ber::VarBind> endlessNext(const ber::Arcs& name) const {
+        ber::Arcs column;
+        const auto last = lastOfColumn(name, column);
+        if (!last || sim::OidLess()(name, (*last)->first)) {
+            return std::nullopt;  // before the column's last row: as the profile has it
+        }
+        // The rows past the last count up its last arc; a name of another shape goes on from
+        // the last row.
+        const ber::Arcs& lastName = (*last)->first;
+        ber::Arcs next = lastName;
+        const bool sameShape = name.size() == lastName.size() &&
+                               std::equal(lastName.begin(), lastName.end() - 1, name.begin());
+        if (sameShape) {
+            next = name;
+        }
+        if (next.back() == UINT32_MAX) {
+            return std::nullopt;
+        }
+        ++next.back();
+        if (!sim::OidLess()(name, next)) {
+            return std::nullopt;
+        }
+        return endlessValue(next, (*last)->second);
+    }
+
+    // Endless: a get of a row past the profile's.
+    std::optional<ber::VarBind> endlessGet(const ber::Arcs& name) const {
+        ber::Arcs column;
+        const auto last = lastOfColumn(name, column);
+        if (!last || !sim::OidLess()((*last)->first, name) ||
+            name.size() != (*last)->first.size() ||
+            !std::equal(name.begin(), name.end() - 1, (*last)->first.begin())) {
+            return std::nullopt;
+        }
+        return endlessValue(name, (*last)->second);
+    }
+
     static ber::VarBind varbind(const sim::Oid& name, const Value& v) {
         ber::VarBind vb{name, v.tag, {}};
         switch (v.tag) {
@@ -312,7 +407,7 @@ class Agent {
     // turn back.
     Iter next(const ber::Arcs& name, bool faulty) const {
         Iter natural = store_.upper_bound(name);
-        if (!faulty || !o_.oid || !sim::hasPrefix(name, *o_.oid)) {
+        if (!faulty || o_.mode == Mode::Endless || !o_.oid || !sim::hasPrefix(name, *o_.oid)) {
             return natural;
         }
         const ber::Arcs& column = *o_.oid;
@@ -353,7 +448,14 @@ class Agent {
             resp.varbinds = req.varbinds;
             return resp;
         };
+        const bool endless = faulty && o_.mode == Mode::Endless;
         auto nextOf = [&](const ber::Arcs& name, bool& ended) {
+            if (endless) {
+                if (auto vb = endlessNext(name)) {
+                    ended = false;
+                    return std::move(*vb);
+                }
+            }
             Iter it = next(name, faulty);
             ended = it == store_.end();
             return ended ? exception(name, ber::kEndOfMibView) : varbind(it->first, it->second);
@@ -366,6 +468,12 @@ class Agent {
                     if (it != store_.end()) {
                         resp.varbinds.push_back(varbind(it->first, it->second));
                         continue;
+                    }
+                    if (endless) {
+                        if (auto vb = endlessGet(name)) {
+                            resp.varbinds.push_back(std::move(*vb));
+                            continue;
+                        }
                     }
                     if (v1) {
                         return failWith(2, i);  // noSuchName
@@ -436,6 +544,7 @@ class Agent {
                 break;
             case Mode::Cycle:
             case Mode::Backwards:
+            case Mode::Endless:
                 out = serve(req, true).value_or(normal);
                 break;
             case Mode::Fewer:

@@ -19,7 +19,8 @@
 namespace corvane::test {
 namespace {
 
-const std::string kLedName = "1.3.6.1.4.1.32473.10.120.100.1.2.6.1.1.2";
+const std::string kLedEntry = "1.3.6.1.4.1.32473.10.120.100.1.2.6.1.1";
+const std::string kLedName = kLedEntry + ".2";
 const std::string kSystem = "1.3.6.1.2.1.1";
 const std::string kSysDescr = "1.3.6.1.2.1.1.1.0";
 const std::string kSysUpTime = "1.3.6.1.2.1.1.3.0";
@@ -146,6 +147,37 @@ TEST(HostileAgent, EachModeShowsItsFault) {
          {kLedName},
          [](const CommandResult& r, const HostileAgentProcess&) {
              EXPECT_EQ(oidsOf(r.out), (std::vector<std::string>{row(1), row(2), row(1), row(2)}));
+         }},
+        // The LED table has 156 rows; its name column goes on past them with the last name.
+        {"endless in get-bulk",
+         {"--oid", kLedEntry},
+         "snmpbulkget",
+         "-v2c",
+         {row(155)},
+         [](const CommandResult& r, const HostileAgentProcess& a) {
+             EXPECT_EQ(oidsOf(r.out),
+                       (std::vector<std::string>{row(156), row(157), row(158), row(159)}));
+             EXPECT_NE(r.out.find(row(159) + " \"Prt8/26\""), std::string::npos) << r.out;
+             EXPECT_EQ(a.faultCount(), 1u);
+         }},
+        {"endless with its width",
+         {"--oid", kLedEntry, "--width", "300"},
+         "snmpgetnext",
+         "-v1",
+         {row(4000)},
+         [](const CommandResult& r, const HostileAgentProcess&) {
+             EXPECT_EQ(oidsOf(r.out), (std::vector<std::string>{row(4001)}));
+             EXPECT_NE(r.out.find("Prt8/26Prt8/26"), std::string::npos) << r.out;
+             EXPECT_GT(r.out.size(), 300u);
+         }},
+        {"endless rows to get",
+         {"--oid", kLedEntry},
+         "snmpget",
+         "-v1",
+         {kLedEntry + ".3.123456"},
+         [](const CommandResult& r, const HostileAgentProcess&) {
+             EXPECT_EQ(r.exitCode, 0) << r.err;
+             EXPECT_EQ(oidsOf(r.out), (std::vector<std::string>{kLedEntry + ".3.123456"}));
          }},
         {"fewer",
          {},
@@ -327,6 +359,8 @@ TEST(HostileAgent, RefusesBadOptions) {
     const Case cases[] = {
         {{"--profile", profile, "--mode", "chaos"}, "--mode"},
         {{"--profile", profile, "--mode", "cycle"}, "--oid"},
+        {{"--profile", profile, "--mode", "endless"}, "--oid"},
+        {{"--profile", profile, "--mode", "endless", "--oid", "1.3", "--width", "-1"}, "--width"},
         {{"--profile", profile, "--mode", "silence", "--from", "0"}, "--from"},
         {{"--profile", profile, "--mode", "normal", "--port", "70000"}, "--port"},
         {{"--profile", "/nonexistent.snmprec", "--mode", "normal"}, "cannot open"},

@@ -6,9 +6,11 @@
 
 #include "nm_snmp_var_list.h"
 
-// Interface table: a table with one index column (Index); Admin Status is column 6.
+// Interface table: a table with one index column (Index); Description is column 1, Admin
+// Status column 6.
 extern const SNMPVarDescriptor dtIfTable[];
 inline constexpr int kIfIndexColumn = 0;
+inline constexpr int kIfDescriptionColumn = 1;
 inline constexpr int kIfAdminStatusColumn = 6;
 
 // System group scalars, in table order: Description, Object ID, Uptime, Contact, Name,

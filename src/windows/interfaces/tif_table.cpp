@@ -14,13 +14,15 @@
 #include "interface_tables.h"
 #include "message_box.h"
 #include "messages.h"
+#include "traffic_graph.h"
 #include "window_parts.h"
 
 TIF_Table::TIF_Table(const DedicatedWindowContext& context) : TDedicatedForm(context) {
     setObjectName(QStringLiteral("TIF_Table"));
     LV_IF_Table = new QTreeWidget(this);
     LV_IF_Table->setObjectName(QStringLiteral("LV_IF_Table"));
-    new ListViewTools(LV_IF_Table);
+    auto* tools = new ListViewTools(LV_IF_Table);
+    AddTrafficGraphEntry(this, *tools, LV_IF_Table, kIfIndexColumn, kIfDescriptionColumn);
 
     ST_Index = new QLabel(this);
     ST_Index->setObjectName(QStringLiteral("ST_Index"));

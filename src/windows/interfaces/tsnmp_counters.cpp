@@ -16,6 +16,7 @@
 
 #include "config_geometry.h"
 #include "copy_export.h"
+#include "counter_graph.h"
 #include "list_view_fit.h"
 #include "message_box.h"
 #include "window_parts.h"
@@ -61,9 +62,12 @@ TSNMP_Counters::TSNMP_Counters(const DedicatedWindowContext& context) : TDedicat
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->hide();
 
-    auto* content = new QVBoxLayout;
+    // The list at the left, the graph of its selected rows at the right.
+    auto* content = new QHBoxLayout;
     content->setContentsMargins(0, 0, 0, Scaled(4));
     content->addWidget(LV_SNMPCounterData);
+    Graph = new TCounterGraph(LV_SNMPCounterData, this);
+    content->addWidget(Graph, 1);
 
     auto* column = new TButtonColumn(this);
     column->AddLabel(QStringLiteral("System Time"));
@@ -85,7 +89,7 @@ TSNMP_Counters::TSNMP_Counters(const DedicatedWindowContext& context) : TDedicat
     CloseButton = column->AddButton("Close", "CloseButton");
     StatusBar1 = MakeStatusBar(this, "StatusBar1");
     FrameWindow(this, content, column, StatusBar1);
-    resize(Scaled(740), Scaled(540));
+    resize(Scaled(740 + 560), Scaled(540));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -133,6 +137,7 @@ void TSNMP_Counters::FirstShown() {
 }
 
 void TSNMP_Counters::Restart(const std::vector<std::string>& first) {
+    Graph->Break();
     prepareRows();
     deltaFlag_ = false;
     UpdateCounters(first);
@@ -196,6 +201,7 @@ void TSNMP_Counters::UpdateCounters(const std::vector<std::string>& values) {
         }
     }
     deltaFlag_ = true;
+    Graph->Add(values);
 }
 
 void TSNMP_Counters::readAndUpdate() {
@@ -223,6 +229,7 @@ void TSNMP_Counters::BT_StartClick() {
 
 void TSNMP_Counters::BT_StopClick() {
     running_ = false;
+    Graph->Break();
 }
 
 void TSNMP_Counters::CB_IntervalChange() {

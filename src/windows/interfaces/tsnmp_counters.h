@@ -11,6 +11,7 @@
 #include "interface_tables.h"
 
 class QComboBox;
+class TCounterGraph;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -52,6 +53,7 @@ class TSNMP_Counters : public TDedicatedForm {
     QPushButton* CloseButton;
     QStatusBar* StatusBar1;
     QTreeWidget* ListView1;  // hidden: the binding's one row
+    TCounterGraph* Graph;    // the rates of the selected rows
     QTimer* Timer1;
     NmSNMPRequest2Edits* Binding = nullptr;
 
