@@ -5,6 +5,7 @@
 
 #include "app_icon.h"
 #include "message_box.h"
+#include "wait_input.h"
 
 void ConfigureApplication() {
     QApplication::setApplicationName("corvane");
@@ -12,4 +13,5 @@ void ConfigureApplication() {
     QGuiApplication::setDesktopFileName("corvane");
     // Every window without an icon of its own, message boxes and dialogs included, shows it.
     QApplication::setWindowIcon(AppIcon());
+    InstallWaitInputPolicy();
 }

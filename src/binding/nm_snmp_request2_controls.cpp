@@ -10,6 +10,7 @@
 #include "message_box.h"
 #include "messages.h"
 #include "scope_exit.h"
+#include "wait_input.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ class ErrorCapture {
 
 }  // namespace
 
-NmSNMPRequest2Controls::NmSNMPRequest2Controls(QWidget* form) : Form(form) {}
+NmSNMPRequest2Controls::NmSNMPRequest2Controls(QWidget* form) : Form(form) {
+    InstallWaitInputPolicy();
+}
 
 NmSNMPRequest2Controls::~NmSNMPRequest2Controls() {
     Shutdown();
@@ -51,8 +54,39 @@ void NmSNMPRequest2Controls::Shutdown() {
     Request.Active = false;
 }
 
-bool NmSNMPRequest2Controls::StopAndWait(std::chrono::milliseconds limit) {
+void NmSNMPRequest2Controls::Stop() {
     Request.Active = false;
+    // A synchronous exchange under way ends by itself once the request is inactive.
+    if (!Busy || exchanging_ > 0 || Request.PendingReplies <= 0)
+        return;
+    // An asynchronous read or write ends now, not when its answer or time-out comes.
+    Request.Abandon();
+    NmSNMPError stopped;
+    stopped.Code = kRequestInactive;
+    stopped.Text = nmSnmpText(kRequestInactive);
+    stopped.Finished = true;
+    if (LastOp == 1) {
+        onSetReply(stopped);
+        return;
+    }
+    ReadStopped();
+    DoAfterGet();
+    Busy = false;
+    if (statusTarget_) {
+        LastOp = 0;
+        ShowStatus(stopped.Text);
+    }
+    if (OnEndGet)
+        OnEndGet(stopped);
+}
+
+bool NmSNMPRequest2Controls::StopAndWait(std::chrono::milliseconds limit) {
+    Stop();
+    // Called from inside this binding's own synchronous exchange (a window closed while it
+    // waits): the exchange ends as soon as control returns to it; waiting here would wait for
+    // ourselves.
+    if (exchanging_ > 0)
+        return true;
     return WaitUntil([this] { return !Busy; }, limit);
 }
 
@@ -99,7 +133,10 @@ void NmSNMPRequest2Controls::DoGetReport(NmSNMPError& error) {
 
 void NmSNMPRequest2Controls::DoSetReport(NmSNMPError& error) {
     LastOp = 1;
-    if (error.Code != 0)
+    // A write the user stopped, or whose window was closed, is no error to box up.
+    if (error.Code == kRequestInactive && statusTarget_)
+        ShowStatus(error.Text);
+    else if (error.Code != 0)
         ShowMessageText(error.Text, true);
     else if (statusTarget_)
         ShowStatus(error.Text);
@@ -154,6 +191,8 @@ bool NmSNMPRequest2Controls::Get() {
     ErrorCapture capture(Request);
     bool ok = false;
     {
+        ++exchanging_;
+        const ScopeExit exchanged([&] { --exchanging_; });
         const ScopeFail raised([&] {
             ReadStopped();
             Busy = false;
@@ -317,6 +356,8 @@ bool NmSNMPRequest2Controls::Set(bool refresh, bool collect, const std::string& 
     bool ok = false;
     NmSNMPError error;
     {
+        ++exchanging_;
+        const ScopeExit exchanged([&] { --exchanging_; });
         const ScopeFail raised([&] { Busy = false; });
         Request.Set(ok, error, false, selection, values);
         DoAfterSet();

@@ -59,12 +59,13 @@ class NmSNMPRequest2Controls {
     // The status line alone.
     ErrorReport StatusLine();
 
-    // How long closing a window waits for a stopped read: the outstanding reply comes within the
-    // request's time-out (2 s with the defaults); the limit only guards against a binding that
-    // never clears Busy.
+    // "Stop": clears the request's Active flag; a read or write under way ends at once, with
+    // "Stop, SNMP Request is not active." (its answer, should it still come, is dropped).
+    void Stop();
+    // The limit only guards against a binding that never clears Busy.
     static constexpr std::chrono::milliseconds kStopWait{10000};
-    // Clears the request's Active flag and waits (WaitUntil) until the binding is no longer
-    // Busy; false when the limit passed first.
+    // Stop, then waits (WaitUntil) until the binding is no longer Busy; false when the limit
+    // passed first.
     bool StopAndWait(std::chrono::milliseconds limit = kStopWait);
 
   protected:
@@ -101,6 +102,7 @@ class NmSNMPRequest2Controls {
     void refreshAfterSet();
 
     QPointer<QWidget> statusTarget_;
+    int exchanging_ = 0;  // inside a synchronous read or write of this binding
     // Shared with the reply handlers so that a reply after destruction does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

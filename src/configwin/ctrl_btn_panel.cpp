@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "config_geometry.h"
+#include "wait_input.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ TCtrlBtnPanel::TCtrlBtnPanel(QWidget* parent)
     BT_CheckAll = makeButton(this, "Check All", "BT_CheckAll");
     BT_ClearChecks = makeButton(this, "Clear Checks", "BT_ClearChecks");
     BT_Close = makeButton(this, "Close", "BT_Close");
+    ActsDuringWaits(BT_Close);
     BT_Add->hide();
     BT_Delete->hide();
     loadBitmaps();

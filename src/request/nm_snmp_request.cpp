@@ -87,14 +87,37 @@ NmSNMPRequest::NmSNMPRequest()
       MaxRepetitions(DefaultMaxRepetitions) {}
 
 NmSNMPRequest::~NmSNMPRequest() {
+    // Nothing waits for the answers still on their way (a dead switch would hold the window
+    // for a time-out): they find nobody.
+    Abandon();
+    *alive_ = false;
+}
+
+void NmSNMPRequest::Abandon() {
     Active = false;
-    // The event pump delivers what is outstanding; with the default time-out and retries no
-    // reply takes longer than the limit.
-    WaitUntil([this] { return PendingReplies <= 0; }, std::chrono::milliseconds(6000));
-    // A reply that outlives the wait finds nobody.
     if (GlobalSession)
         GlobalSession->forgetOwner(this);
-    *alive_ = false;
+    PendingReplies = 0;
+    // A walk step already waiting in the event loop is dropped with it.
+    ++walk_.generation;
+    walk_.rows.clear();
+    walk_.failed = false;
+    walk_.finished = true;
+    walk_.handler = nullptr;
+}
+
+std::function<bool()> NmSNMPRequest::stopped() const {
+    return [this] { return !Active; };
+}
+
+void NmSNMPRequest::translateOutcome(const SnmpResponse& response, int status, int& code,
+                                     std::string& text) {
+    if (response.abandoned) {
+        code = kRequestInactive;
+        text = nmSnmpText(code);
+        return;
+    }
+    TranslateStatus(status, code, text);
 }
 
 SnmpTarget NmSNMPRequest::target() const {
@@ -286,10 +309,10 @@ bool NmSNMPRequest::Get(bool& ok, bool first) {
         return false;
     }
     SnmpResponse response;
-    const int status = GlobalSession->syncRequest(type, t, pdu, response);
+    const int status = GlobalSession->syncRequest(type, t, pdu, response, stopped());
     int code = 0;
     std::string text;
-    TranslateStatus(status, code, text);
+    translateOutcome(response, status, code, text);
     const bool mismatch = code == 0 && !answerFits(type, pdu.vbs, response.vbs);
     if (mismatch) {
         code = kAnswerMismatch;
@@ -418,10 +441,10 @@ bool NmSNMPRequest::Set(bool& ok, NmSNMPError& error, bool readBack, const std::
     SnmpTarget t;
     const SnmpPdu pdu = prepareWrite(selection, values, t);
     SnmpResponse response;
-    const int status = GlobalSession->syncRequest(PduType::Set, t, pdu, response);
+    const int status = GlobalSession->syncRequest(PduType::Set, t, pdu, response, stopped());
     int code = 0;
     std::string text;
-    TranslateStatus(status, code, text);
+    translateOutcome(response, status, code, text);
     if (code != 0) {
         ok = false;
         ++ErrorSequence;

@@ -22,8 +22,7 @@ class NmSNMPRequest {
     using Handler = std::function<void(NmSNMPError&, NmSNMPVarList&)>;
 
     NmSNMPRequest();
-    // Stops sending and waits (WaitUntil, at most 6000 ms) until the outstanding replies have
-    // been handled.
+    // Abandons what is outstanding.
     virtual ~NmSNMPRequest();
     NmSNMPRequest(const NmSNMPRequest&) = delete;
     NmSNMPRequest& operator=(const NmSNMPRequest&) = delete;
@@ -47,6 +46,11 @@ class NmSNMPRequest {
     // once, and put the rows together as the columns come in: fewer round trips for a long
     // table over a slow link. Off: one request at a time carries every column.
     bool ParallelColumns = false;
+
+    // Makes the request inactive and drops the asynchronous answers still on their way: their
+    // handlers never run and PendingReplies is 0. (A synchronous exchange under way ends by
+    // itself once the request is inactive.)
+    void Abandon();
 
     // Synchronous read; first starts a read or walk, otherwise the walk goes on from the cursors.
     // Returns true when the answer carried a table row.
@@ -171,6 +175,11 @@ class NmSNMPRequest {
     // Marks the selection and puts the values in; the caller restores the list.
     void applySelection(const std::string& selection, const std::vector<std::string>* values);
     SnmpTarget target() const;
+    // A synchronous exchange is given up as soon as the request is made inactive ("Stop").
+    std::function<bool()> stopped() const;
+    // The code and text of an outcome; an exchange given up reads as a stopped request.
+    static void translateOutcome(const SnmpResponse& response, int status, int& code,
+                                 std::string& text);
 
     Walk walk_;
     // After an agent refused a get-bulk: the most repetitions still tried (0: no limit), or

@@ -400,9 +400,12 @@ bool NmSNMPRequest::walkGet(bool& ok, bool first) {
             PduType type;
             const SnmpPdu pdu = walkPdu(type);
             SnmpResponse response;
-            const int status = GlobalSession->syncRequest(type, t, pdu, response);
+            const int status = GlobalSession->syncRequest(type, t, pdu, response, stopped());
             walk_.agent = response.agent;
-            outcome = takeWalkAnswer(response, status, code, text);
+            if (response.abandoned)
+                translateOutcome(response, status, code, text);
+            else
+                outcome = takeWalkAnswer(response, status, code, text);
         }
         if (outcome == WalkOutcome::Failed)
             failWalk(code, text);
@@ -447,8 +450,8 @@ void NmSNMPRequest::walkGetAsync(bool& ok, Handler handler, bool first) {
         if (dispatchDepth_ > 0) {
             dispatchAgain_ = true;
         } else {
-            QTimer::singleShot(0, [this, alive = alive_] {
-                if (*alive)
+            QTimer::singleShot(0, [this, alive = alive_, generation = walk_.generation] {
+                if (*alive && generation == walk_.generation)
                     dispatchWalk();
             });
         }

@@ -1,74 +1,99 @@
-// Bounded waiting in the event loop with user input dropped.
+// Bounded waiting in the event loop; what input does meanwhile is the input policy's.
 #include "bounded_wait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QTimer>
+#include <QVariant>
 
 namespace {
 
-bool isUserInput(const QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-        case QEvent::NativeGesture:
-            return true;
-        default:
-            return false;
-    }
-}
+WaitInputPolicy* policy = nullptr;
+int depth = 0;
 
-// Drops user input for as long as it lives.
-class InputBlock : public QObject {
+constexpr char kMachinery[] = "corvaneWaitMachinery";
+
+// Tells the policy about one wait for as long as it lives.
+class WaitScope {
   public:
-    InputBlock() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputBlock() override { QCoreApplication::instance()->removeEventFilter(this); }
+    explicit WaitScope(WaitKind kind) : kind_(kind) {
+        ++depth;
+        if (policy)
+            policy->enter(kind_);
+    }
+    ~WaitScope() {
+        if (policy)
+            policy->leave(kind_);
+        --depth;
+    }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
 
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override { return isUserInput(event); }
+  private:
+    WaitKind kind_;
 };
 
-}  // namespace
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+WaitEnd runLoop(WaitKind kind, const std::function<bool()>& done,
+                const std::function<bool()>& abandon, std::chrono::milliseconds limit) {
+    const auto abandoned = [&] {
+        return (abandon && abandon()) ||
+               (kind == WaitKind::Exchange && policy && policy->contextClosed());
+    };
     if (done())
-        return true;
+        return WaitEnd::Done;
     if (!QCoreApplication::instance())
-        return false;  // no event loop could bring it about
-    const InputBlock block;
+        return WaitEnd::Expired;  // no event loop could bring it about
+    const WaitScope scope(kind);
+    if (abandoned())
+        return WaitEnd::Abandoned;
     const QDeadlineTimer deadline(limit, Qt::PreciseTimer);
     // Ends the sleep for the next event at the deadline when nothing else comes.
     QTimer wake;
+    MarkWaitMachinery(&wake);
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     wake.start(limit);
     while (!done()) {
+        if (abandoned())
+            return WaitEnd::Abandoned;
         if (deadline.hasExpired())
-            return false;
+            return WaitEnd::Expired;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    return true;
+    return WaitEnd::Done;
+}
+
+}  // namespace
+
+void SetWaitInputPolicy(WaitInputPolicy* p) {
+    policy = p;
+}
+
+void MarkWaitMachinery(QObject* object) {
+    object->setProperty(kMachinery, true);
+}
+
+bool IsWaitMachinery(const QObject* object) {
+    return object->property(kMachinery).toBool();
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    return runLoop(WaitKind::Settle, done, {}, limit) == WaitEnd::Done;
+}
+
+WaitEnd WaitForExchange(const std::function<bool()>& done, const std::function<bool()>& abandon,
+                        std::chrono::milliseconds limit) {
+    return runLoop(WaitKind::Exchange, done, abandon, limit);
 }
 
 void LetPendingEventsRun() {
     if (!QCoreApplication::instance())
         return;
-    const InputBlock block;
+    const WaitScope scope(WaitKind::Exchange);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool Waiting() {
+    return depth > 0;
 }

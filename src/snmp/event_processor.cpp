@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <chrono>
 
+#include "bounded_wait.h"
 #include "session.h"
 
 _SnmpEventProcessor* EventProcessor = nullptr;
@@ -13,6 +14,8 @@ _SnmpEventProcessor::_SnmpEventProcessor(QObject* parent) : QObject(parent) {
     timer_.setSingleShot(true);
     // A coarse timer may fire up to 5 % late; time-outs keep the library's own timing.
     timer_.setTimerType(Qt::PreciseTimer);
+    // Replies are awaited during every wait of the program.
+    MarkWaitMachinery(&timer_);
     connect(&timer_, &QTimer::timeout, this, &_SnmpEventProcessor::process);
 }
 
@@ -71,6 +74,7 @@ void _SnmpEventProcessor::watchSocket(int fd, bool opened) {
     if (notifiers_.count(fd))
         return;
     auto n = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    MarkWaitMachinery(n.get());
     connect(n.get(), &QSocketNotifier::activated, this, &_SnmpEventProcessor::process);
     n->setEnabled(started_);
     notifiers_.emplace(fd, std::move(n));

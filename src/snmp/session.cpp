@@ -8,7 +8,10 @@
 #include <poll.h>
 #include <sys/select.h>
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +25,7 @@
 #include <net-snmp/library/large_fd_set.h>
 // clang-format on
 
+#include "bounded_wait.h"
 #include "messages.h"
 #include "snmp_log.h"
 
@@ -352,6 +356,13 @@ struct SnmpSession::Pending {
     bool dropped = false;
     bool completed = false;  // its outcome has been queued
     NmSNMPDevice agent;
+    // A synchronous exchange: the outcome goes here instead of the completion queue.
+    std::shared_ptr<SnmpResponse> syncAnswer;
+    bool syncDone = false;
+    // The library may call back from inside a send that then fails (an SNMPv3 probe that gets
+    // no answer) and free the callback data there.
+    bool holderFreed = false;
+    bool counted = false;  // in outstanding_
 };
 
 struct SnmpSession::Channel {
@@ -362,12 +373,57 @@ struct SnmpSession::Channel {
     std::string userName;
     std::string credentials;
     std::map<Pending*, std::shared_ptr<Pending>> live;
+    // Cleared when the channel is closed, for a wait that outlives it.
+    std::shared_ptr<bool> open = std::make_shared<bool>(true);
 };
 
 namespace {
 
-// The one path for replies: copy the values out, queue the completion, touch nothing else.
-int asyncCallback(int op, netsnmp_session*, int, netsnmp_pdu* pdu, void* magic) {
+// What one callback of the library means, as a response of ours.
+SnmpResponse responseOf(int op, const netsnmp_session* session, const netsnmp_pdu* pdu,
+                        const NmSNMPDevice& agent) {
+    SnmpResponse r;
+    r.agent = agent;
+    switch (op) {
+        case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
+            if (pdu && pdu->command == SNMP_MSG_REPORT) {
+                r.status = mapLibraryError(snmpv3_get_report_type(const_cast<netsnmp_pdu*>(pdu)));
+                if (r.status == 0)
+                    r.status = ssFailed;
+            } else if (pdu) {
+                r.status = static_cast<int>(pdu->errstat);
+                r.errorIndex = static_cast<int>(pdu->errindex);
+                for (auto* v = pdu->variables; v; v = v->next_variable)
+                    r.vbs.push_back(fromNetsnmp(v));
+            } else {
+                r.status = ssFailed;
+            }
+            break;
+        case NETSNMP_CALLBACK_OP_TIMED_OUT:
+            r.status = ssTimeout;
+            break;
+        case NETSNMP_CALLBACK_OP_SEND_FAILED:
+        case NETSNMP_CALLBACK_OP_DISCONNECT:
+            r.status = ssTransportFailed;
+            break;
+        case NETSNMP_CALLBACK_OP_SEC_ERROR:
+            // The library kept the reason (a wrong pass phrase, an unknown user) in the
+            // session: the same cause reads the same whichever way the request went.
+            r.status = session ? mapLibraryError(session->s_snmp_errno) : 0;
+            if (r.status == 0 && pdu && pdu->command == SNMP_MSG_REPORT)
+                r.status = mapLibraryError(snmpv3_get_report_type(const_cast<netsnmp_pdu*>(pdu)));
+            if (r.status == 0)
+                r.status = ssFailed;
+            break;
+        default:
+            r.status = ssFailed;
+            break;
+    }
+    return r;
+}
+
+// The one path for replies: copy the values out, hand the outcome over, touch nothing else.
+int asyncCallback(int op, netsnmp_session* session, int, netsnmp_pdu* pdu, void* magic) {
     // A retransmission or a connection is news, not the end: the request goes on.
     if (op == NETSNMP_CALLBACK_OP_RESEND || op == NETSNMP_CALLBACK_OP_CONNECT) {
         if (op == NETSNMP_CALLBACK_OP_RESEND)
@@ -378,46 +434,67 @@ int asyncCallback(int op, netsnmp_session*, int, netsnmp_pdu* pdu, void* magic) 
     std::shared_ptr<SnmpSession::Pending> pending = *holder;
     // After a failed send or a security error the library keeps the request and reports it once
     // more when it ends; the callback data lives until then, and the outcome counts once.
-    if (op != NETSNMP_CALLBACK_OP_SEND_FAILED && op != NETSNMP_CALLBACK_OP_SEC_ERROR)
+    if (op != NETSNMP_CALLBACK_OP_SEND_FAILED && op != NETSNMP_CALLBACK_OP_SEC_ERROR) {
+        pending->holderFreed = true;
         delete holder;
+    }
     if (pending->completed)
         return 1;
     pending->completed = true;
+    SnmpResponse response = responseOf(op, session, pdu, pending->agent);
+    qCDebug(lcSnmp, "answer from %s:%u, status %d: %s", response.agent.Address.c_str(),
+            static_cast<unsigned>(response.agent.Port), response.status,
+            traceBindings(response.vbs).c_str());
+    if (pending->syncAnswer) {
+        *pending->syncAnswer = std::move(response);
+        pending->syncDone = true;
+        return 1;
+    }
     SnmpSession::Completion c;
     c.pending = pending;
-    c.response.agent = pending->agent;
-    switch (op) {
-        case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
-            if (pdu && pdu->command == SNMP_MSG_REPORT) {
-                c.response.status = mapLibraryError(snmpv3_get_report_type(pdu));
-                if (c.response.status == 0)
-                    c.response.status = ssFailed;
-            } else if (pdu) {
-                c.response.status = static_cast<int>(pdu->errstat);
-                c.response.errorIndex = static_cast<int>(pdu->errindex);
-                for (auto* v = pdu->variables; v; v = v->next_variable)
-                    c.response.vbs.push_back(fromNetsnmp(v));
-            } else {
-                c.response.status = ssFailed;
-            }
-            break;
-        case NETSNMP_CALLBACK_OP_TIMED_OUT:
-            c.response.status = ssTimeout;
-            break;
-        case NETSNMP_CALLBACK_OP_SEND_FAILED:
-        case NETSNMP_CALLBACK_OP_DISCONNECT:
-            c.response.status = ssTransportFailed;
-            break;
-        default:
-            c.response.status = ssFailed;
-            break;
-    }
-    qCDebug(lcSnmp, "answer from %s:%u, status %d: %s", c.response.agent.Address.c_str(),
-            static_cast<unsigned>(c.response.agent.Port), c.response.status,
-            traceBindings(c.response.vbs).c_str());
+    c.response = std::move(response);
     if (pending->session)
         pending->session->queueCompletion(std::move(c));
     return 1;
+}
+
+// The reason a request could not be handed to the library.
+int sendFailure(void* handle) {
+    int libErr = 0, sysErr = 0;
+    char* text = nullptr;
+    snmp_sess_error(handle, &sysErr, &libErr, &text);
+    free(text);
+    const int st = mapLibraryError(libErr);
+    return st ? st : ssFailed;
+}
+
+// Reads what has arrived on a channel, bounded so that one busy socket cannot starve the GUI.
+void readWaiting(void* handle, int fd) {
+    for (int i = 0; i < 64 && fd >= 0; ++i) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN))
+            break;
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(fd, &fds);
+        snmp_sess_read(handle, &fds);
+    }
+}
+
+// The time until the library must retransmit or time out a request of the channel; false
+// when none is outstanding.
+bool timeoutOf(void* handle, std::chrono::microseconds& wait) {
+    int numfds = 0;
+    int block = 1;
+    timeval tv{};
+    netsnmp_large_fd_set fds;
+    netsnmp_large_fd_set_init(&fds, FD_SETSIZE);
+    snmp_sess_select_info2(handle, &numfds, &fds, &tv, &block);
+    netsnmp_large_fd_set_cleanup(&fds);
+    if (block)
+        return false;
+    wait = std::chrono::seconds(tv.tv_sec) + std::chrono::microseconds(tv.tv_usec);
+    return true;
 }
 
 }  // namespace
@@ -649,6 +726,7 @@ void SnmpSession::closeChannel(const std::string& key) {
         return;
     std::unique_ptr<Channel> ch = std::move(it->second);
     channels_.erase(it);
+    *ch->open = false;
     for (auto& [raw, p] : ch->live)
         p->dropped = true;
     if (ch->async && ch->fd >= 0 && socketListener_)
@@ -695,9 +773,15 @@ netsnmp_pdu* buildPdu(PduType type, const SnmpPdu& in, bool v3) {
 }  // namespace
 
 int SnmpSession::syncRequest(PduType type, const SnmpTarget& target, const SnmpPdu& in,
-                             SnmpResponse& response) {
+                             SnmpResponse& response, const std::function<bool()>& abandon) {
     response = SnmpResponse{};
     response.agent = target.device;
+    if (sequenceDepth_ > 0 && sequenceEnd_ != 0) {
+        // A switch that let one exchange of the sequence time out will not answer the next.
+        response.status = sequenceEnd_;
+        response.abandoned = sequenceAbandoned_;
+        return response.status;
+    }
     int status = 0;
     Channel* ch = channelFor(target, type, false, status);
     if (!ch)
@@ -707,8 +791,22 @@ int SnmpSession::syncRequest(PduType type, const SnmpTarget& target, const SnmpP
         return response.status = ssBadPdu;
     qCDebug(lcSnmp, "%s to %s, waiting: %s", pduName(type), traceTarget(target).c_str(),
             traceBindings(in.vbs).c_str());
+    if (QCoreApplication::instance())
+        exchange(*ch, pdu, target, response, abandon);
+    else
+        exchangeBlocking(*ch, pdu, response);
+    if (sequenceDepth_ > 0 && (response.status == ssTimeout || response.abandoned)) {
+        sequenceEnd_ = response.status;
+        sequenceAbandoned_ = response.abandoned;
+    }
+    qCDebug(lcSnmp, "answer from %s, status %d%s: %s", traceTarget(target).c_str(), response.status,
+            response.abandoned ? " (abandoned)" : "", traceBindings(response.vbs).c_str());
+    return response.status;
+}
+
+void SnmpSession::exchangeBlocking(Channel& ch, netsnmp_pdu* pdu, SnmpResponse& response) {
     netsnmp_pdu* reply = nullptr;
-    const int st = snmp_sess_synch_response(ch->handle, pdu, &reply);
+    const int st = snmp_sess_synch_response(ch.handle, pdu, &reply);
     if (st == STAT_SUCCESS && reply) {
         response.status = static_cast<int>(reply->errstat);
         response.errorIndex = static_cast<int>(reply->errindex);
@@ -717,19 +815,68 @@ int SnmpSession::syncRequest(PduType type, const SnmpTarget& target, const SnmpP
     } else if (st == STAT_TIMEOUT) {
         response.status = ssTimeout;
     } else {
-        int libErr = 0, sysErr = 0;
-        char* text = nullptr;
-        snmp_sess_error(ch->handle, &sysErr, &libErr, &text);
-        free(text);
-        response.status = mapLibraryError(libErr);
-        if (response.status == 0)
-            response.status = ssFailed;
+        response.status = sendFailure(ch.handle);
     }
     if (reply)
         snmp_free_pdu(reply);
-    qCDebug(lcSnmp, "answer from %s, status %d: %s", traceTarget(target).c_str(), response.status,
-            traceBindings(response.vbs).c_str());
-    return response.status;
+}
+
+void SnmpSession::exchange(Channel& ch, netsnmp_pdu* pdu, const SnmpTarget& target,
+                           SnmpResponse& response, const std::function<bool()>& abandon) {
+    auto pending = std::make_shared<Pending>();
+    pending->agent = target.device;
+    pending->syncAnswer = std::make_shared<SnmpResponse>();
+    auto* holder = new std::shared_ptr<Pending>(pending);
+    if (snmp_sess_async_send(ch.handle, pdu, asyncCallback, holder) == 0) {
+        if (!pending->holderFreed)
+            delete holder;
+        response.status = pending->syncDone && pending->syncAnswer->status != 0
+                              ? pending->syncAnswer->status
+                              : sendFailure(ch.handle);
+        snmp_free_pdu(pdu);
+        return;
+    }
+    // The event loop runs meanwhile; this channel is driven from here alone. The channel may be
+    // closed by whatever runs in the loop, so only what outlives it is captured.
+    void* const handle = ch.handle;
+    const int fd = ch.fd;
+    const std::shared_ptr<bool> open = ch.open;
+    QTimer due;
+    due.setSingleShot(true);
+    due.setTimerType(Qt::PreciseTimer);
+    MarkWaitMachinery(&due);
+    const auto drive = [&] {
+        if (!*open)
+            return;
+        readWaiting(handle, fd);
+        snmp_sess_timeout(handle);
+        std::chrono::microseconds wait{};
+        if (*open && !pending->syncDone && timeoutOf(handle, wait))
+            due.start(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
+    };
+    QObject::connect(&due, &QTimer::timeout, drive);
+    std::unique_ptr<QSocketNotifier> readable;
+    if (fd >= 0) {
+        readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        MarkWaitMachinery(readable.get());
+        QObject::connect(readable.get(), &QSocketNotifier::activated, drive);
+    }
+    drive();
+    // The library ends the request after timeout x (retries + 1); the limit only guards.
+    const auto limit =
+        std::chrono::milliseconds(10LL * target.timeout * (target.retries + 1) + 2000);
+    const WaitEnd end =
+        WaitForExchange([&] { return pending->syncDone || !*open; }, abandon, limit);
+    if (pending->syncDone) {
+        response = std::move(*pending->syncAnswer);
+    } else if (end == WaitEnd::Abandoned) {
+        // The answer, if it still comes, is read and dropped by a later exchange.
+        response.status = ssFailed;
+        response.abandoned = true;
+    } else {
+        response.status = ssTimeout;
+    }
+    response.agent = target.device;
 }
 
 int SnmpSession::asyncRequest(PduType type, const SnmpTarget& target, const SnmpPdu& in,
@@ -748,27 +895,41 @@ int SnmpSession::asyncRequest(PduType type, const SnmpTarget& target, const Snmp
     pending->agent = target.device;
     auto* holder = new std::shared_ptr<Pending>(pending);
     if (snmp_sess_async_send(ch->handle, pdu, asyncCallback, holder) == 0) {
-        // Not sent: the PDU and the callback data are still ours.
-        delete holder;
-        int libErr = 0, sysErr = 0;
-        char* text = nullptr;
-        snmp_sess_error(ch->handle, &sysErr, &libErr, &text);
-        free(text);
+        // Not sent: the PDU is still ours, and the callback data unless a callback took it.
+        if (!pending->holderFreed)
+            delete holder;
+        pending->dropped = true;
+        const int st = sendFailure(ch->handle);
         snmp_free_pdu(pdu);
-        const int st = mapLibraryError(libErr);
-        return st ? st : ssFailed;
+        return st;
     }
     qCDebug(lcSnmp, "%s to %s: %s", pduName(type), traceTarget(target).c_str(),
             traceBindings(in.vbs).c_str());
     ch->live.emplace(pending.get(), pending);
+    pending->counted = true;
     ++outstanding_;
     if (sendListener_)
         sendListener_();
     return 0;
 }
 
+SyncSequence::SyncSequence() : session_(GlobalSession) {
+    if (session_ && session_->sequenceDepth_++ == 0) {
+        session_->sequenceEnd_ = 0;
+        session_->sequenceAbandoned_ = false;
+    }
+}
+
+SyncSequence::~SyncSequence() {
+    if (session_)
+        --session_->sequenceDepth_;
+}
+
 void SnmpSession::queueCompletion(Completion c) {
-    --outstanding_;
+    if (c.pending->counted) {
+        c.pending->counted = false;
+        --outstanding_;
+    }
     if (closing_)
         return;
     for (auto& [key, ch] : channels_) {
@@ -794,16 +955,7 @@ void SnmpSession::processPendingEvents() {
     for (auto& [key, ch] : channels_) {
         if (!ch->async)
             continue;
-        // Drain what has arrived, bounded so one busy socket cannot starve the GUI.
-        for (int i = 0; i < 64 && ch->fd >= 0; ++i) {
-            pollfd p{ch->fd, POLLIN, 0};
-            if (poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN))
-                break;
-            fd_set fds;
-            FD_ZERO(&fds);
-            FD_SET(ch->fd, &fds);
-            snmp_sess_read(ch->handle, &fds);
-        }
+        readWaiting(ch->handle, ch->fd);
         snmp_sess_timeout(ch->handle);
     }
     runCompletions();
@@ -822,19 +974,9 @@ void SnmpSession::runCompletions() {
 bool SnmpSession::nextTimeout(std::chrono::microseconds& wait) const {
     bool pending = false;
     for (const auto& [key, ch] : channels_) {
-        if (!ch->async)
-            continue;
-        int numfds = 0;
-        int block = 1;
-        timeval tv{};
-        netsnmp_large_fd_set fds;
-        netsnmp_large_fd_set_init(&fds, FD_SETSIZE);
-        snmp_sess_select_info2(ch->handle, &numfds, &fds, &tv, &block);
-        netsnmp_large_fd_set_cleanup(&fds);
-        if (block)
+        std::chrono::microseconds due{};
+        if (!ch->async || !timeoutOf(ch->handle, due))
             continue;  // nothing outstanding on this channel
-        const std::chrono::microseconds due =
-            std::chrono::seconds(tv.tv_sec) + std::chrono::microseconds(tv.tv_usec);
         if (!pending || due < wait)
             wait = due;
         pending = true;

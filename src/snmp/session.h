@@ -15,6 +15,8 @@
 #include "snmp_types.h"
 #include "snmp_value.h"
 
+struct snmp_pdu;
+
 enum class PduType { Get, GetNext, GetBulk, Set };
 
 // A checked agent target; built by prepareTarget from a request's copies of the records.
@@ -43,6 +45,9 @@ struct SnmpResponse {
     int errorIndex = 0;
     std::vector<VarBind> vbs;
     NmSNMPDevice agent;
+    // A synchronous exchange given up before its answer: stopped by its owner, or the window it
+    // worked for was closed (status -1).
+    bool abandoned = false;
 };
 
 // Raises -509 ("Invalid IP Address or DNS name!") when the address is neither dotted nor
@@ -72,9 +77,12 @@ class SnmpSession {
     void initLocalEngine(const std::string& engineId, std::uint32_t boots);
     std::uint32_t localEngineBoots() const;
 
-    // Blocks until the reply or the timeout; never runs asynchronous completions.
+    // Returns when the reply or the time-out is in. Meanwhile the event loop runs (an exchange
+    // wait, bounded_wait.h) and this channel is driven from here alone; the exchange is given
+    // up at once when abandon() holds or the window it works for closes. Without an
+    // application object it blocks in the library.
     int syncRequest(PduType type, const SnmpTarget& target, const SnmpPdu& pdu,
-                    SnmpResponse& response);
+                    SnmpResponse& response, const std::function<bool()>& abandon = {});
     // Returns 0 when the request went out: the callback then runs exactly once, later, from
     // processPendingEvents. Any other result is a status and the callback never runs.
     int asyncRequest(PduType type, const SnmpTarget& target, const SnmpPdu& pdu, Callback callback,
@@ -107,6 +115,10 @@ class SnmpSession {
     void queueCompletion(Completion c);
 
   private:
+    friend class SyncSequence;
+    void exchange(Channel& ch, snmp_pdu* pdu, const SnmpTarget& target, SnmpResponse& response,
+                  const std::function<bool()>& abandon);
+    void exchangeBlocking(Channel& ch, snmp_pdu* pdu, SnmpResponse& response);
     Channel* channelFor(const SnmpTarget& target, PduType type, bool async, int& status);
     void runCompletions();
     void dropStaleUser(const std::string& peer, const std::string& userName,
@@ -121,6 +133,24 @@ class SnmpSession {
     SendListener sendListener_;
     int outstanding_ = 0;
     std::uint32_t boots_ = 0;
+    int sequenceDepth_ = 0;
+    int sequenceEnd_ = 0;  // the status that ended the sequence under way, 0 while none did
+    bool sequenceAbandoned_ = false;
+};
+
+// A sequence of synchronous exchanges that belong together (the reads a window makes when it
+// opens or refreshes). Once one of them times out or is given up, the later ones in the
+// sequence end at once with the same outcome, unsent: the switch would not answer them either.
+// A switch that answers gets exactly the same requests. Nested sequences join the outer one.
+class SyncSequence {
+  public:
+    SyncSequence();
+    ~SyncSequence();
+    SyncSequence(const SyncSequence&) = delete;
+    SyncSequence& operator=(const SyncSequence&) = delete;
+
+  private:
+    SnmpSession* session_;
 };
 
 // The process-wide session; null before InitGlobalSession.

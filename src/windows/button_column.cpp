@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "config_geometry.h"
+#include "wait_input.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ QPushButton* MakeColumnButton(QWidget* parent, const QString& text, const char* 
     b->setAutoDefault(false);
     b->setDefault(false);
     b->setFixedSize(Scaled(kControlWidth), std::max(Scaled(kButtonHeight), b->sizeHint().height()));
+    // Stopping and closing act while the window waits for the switch; other clicks wait.
+    if (text == QLatin1String("Stop") || text == QLatin1String("Close"))
+        ActsDuringWaits(b);
     return b;
 }
 

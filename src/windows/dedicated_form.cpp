@@ -41,4 +41,15 @@ void TDedicatedForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         CentreOnMainWindow(this);
     QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                FirstShown();
+            opened_ = true;
+        },
+        Qt::QueuedConnection);
 }

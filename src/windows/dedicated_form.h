@@ -28,6 +28,8 @@ class TDedicatedForm : public QDialog {
     }
     const std::vector<std::unique_ptr<NmSNMPRequest2Edits>>& Bindings() const { return bindings_; }
     const SharedBindings& Shared() const { return shared_; }
+    // True once the work after the first showing (FirstShown) has run.
+    bool Opened() const { return opened_; }
 
     // Stops every binding and waits until none is busy; run by every way of closing. A window
     // that must do more first (clear a selection, stop a timer) overrides it and calls it last.
@@ -40,9 +42,15 @@ class TDedicatedForm : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Runs once, from the event loop, after the window is first on the screen: the place of a
+    // window's first synchronous read, so that a slow or silent switch never keeps it from
+    // showing (and from being closed).
+    virtual void FirstShown() {}
 
   private:
     const SharedBindings& shared_;
     std::vector<std::unique_ptr<NmSNMPRequest2Edits>> bindings_;
     bool closing_ = false;
+    bool shown_ = false;
+    bool opened_ = false;
 };

@@ -208,6 +208,8 @@ QList<QStatusBar*> shownStatusBars(const QWidget* window) {
 
 // A window has had its say: no binding busy, and every status bar it shows holds a line.
 bool settled(const TDedicatedForm* window) {
+    if (!window->Opened())
+        return false;
     for (const auto& b : window->Bindings())
         if (b->Busy)
             return false;

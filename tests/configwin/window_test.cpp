@@ -266,30 +266,22 @@ TEST_F(ConfigFormWindow, WindowIsCentredAtItsFinalSize) {
 
 // A click on one of the window's buttons while its closing waits for the read does not reach
 // the window; the same click outside the wait does.
-TEST_F(ConfigFormWindow, ClickDuringTheCloseWaitIsNotDelivered) {
+// Closing during a walk does not wait for the answer on its way: the walk ends and the window
+// goes at once.
+TEST_F(ConfigFormWindow, ClosingDuringAWalkActsAtOnce) {
     startAgent({"--delay", "300"});
     TConfigForm form;
     auto* panel = form.AddListViewPanel(bind(&form, kLongTable, vlTable, 1), -1, "", -1, "");
     form.show();
     (void)QTest::qWaitFor([&] { return panel->Binding->Busy; });
     ASSERT_TRUE(panel->Binding->Busy);
-    QPushButton* refresh = panel->Buttons->BT_Refresh;
-    int delivered = 0;
-    QObject::connect(refresh, &QPushButton::clicked, [&] { ++delivered; });
-    QTest::mouseClick(refresh, Qt::LeftButton);
-    ASSERT_EQ(delivered, 1);
-
-    bool clickedWhileWaiting = false;
-    QTimer::singleShot(50, [&] {
-        clickedWhileWaiting = panel->Binding->Busy && form.isVisible();
-        QTest::mouseClick(refresh, Qt::LeftButton);
-        QTest::keyClick(refresh, Qt::Key_Space);
-    });
+    QElapsedTimer t;
+    t.start();
     panel->Buttons->BT_Close->click();
-    EXPECT_TRUE(clickedWhileWaiting);
-    EXPECT_EQ(delivered, 1);
+    EXPECT_LT(t.elapsed(), 250);  // less than the agent's delay: nothing waited for it
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(panel->Binding->Busy);
+    EXPECT_EQ(panel->Binding->Request.PendingReplies, 0);
 }
 
 TEST_F(ConfigFormWindow, CloseOnAPageClosesTheWindow) {

@@ -632,28 +632,26 @@ TEST_F(RequestTest, RowIsCreatedAndDestroyedThroughItsStatusColumn) {
     EXPECT_EQ(rows(), std::vector<std::string>({"1", "2", "3"}));
 }
 
-TEST_F(RequestTest, DestructorWaitsForTheOutstandingReply) {
+// Destroying a request does not wait for the answer on its way (a dead switch would hold the
+// closing window for a time-out); the late answer reaches nobody.
+TEST_F(RequestTest, DestructorAbandonsTheOutstandingReply) {
     agent_.reset();
     startAgent({"--delay", "300"});
     auto r = request(kSystem, vlScalar);
     bool handled = false;
     bool ok = false;
     r->GetAsync(
-        ok,
-        [&](NmSNMPError& e, NmSNMPVarList& list) {
-            handled = true;
-            EXPECT_EQ(e.Code, 0);
-            EXPECT_EQ(list.Item(3).Value, "sw1");
-        },
-        this, true);
+        ok, [&](NmSNMPError&, NmSNMPVarList&) { handled = true; }, this, true);
     ASSERT_TRUE(ok);
     EXPECT_EQ(r->PendingReplies, 1);
     QElapsedTimer t;
     t.start();
     r.reset();
-    EXPECT_TRUE(handled);
-    EXPECT_GE(t.elapsed(), 200);
-    EXPECT_LT(t.elapsed(), 6000);
+    EXPECT_LT(t.elapsed(), 100);
+    // The answer arrives and is dropped.
+    QTest::qWait(600);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(GlobalSession->outstanding(), 0);
 }
 
 // An agent that answers after the time-out: the request sends again and takes the late answer;

@@ -154,7 +154,7 @@ void TIF_Table::updateSet() {
 
 void TIF_Table::btnStopClick() {
     if (Binding)
-        Binding->Request.Active = false;
+        Binding->Stop();
     busy_ = false;
 }
 

@@ -105,7 +105,6 @@ TSNMP_Counters::TSNMP_Counters(const DedicatedWindowContext& context) : TDedicat
             &TSNMP_Counters::CB_IntervalChange);
 
     FormCreate();
-    Timer1->start();
 }
 
 void TSNMP_Counters::FormCreate() {
@@ -119,17 +118,22 @@ void TSNMP_Counters::FormCreate() {
             Binding->Request.VarList = NmSNMPVarList(dtSnmpCounters, vlInstances, 0);
             Binding->AttachListView(ListView1, true);
             Binding->SetStatusTarget(StatusBar1);
-            Binding->Get();
-            Restart(readValues());
         },
-        [this](const std::string& text) {
-            if (Binding)
-                Binding->ShowStatus(text);
-            else
-                StatusBar1->showMessage(QString::fromStdString(text));
-        });
+        [this](const std::string& text) { StatusBar1->showMessage(QString::fromStdString(text)); });
+    prepareRows();
     if (!created)
-        prepareRows();
+        Binding = nullptr;
+}
+
+void TSNMP_Counters::FirstShown() {
+    if (Binding)
+        Guarded(
+            [this] {
+                Binding->Get();
+                Restart(readValues());
+            },
+            Binding->StatusLine());
+    Timer1->start();
 }
 
 void TSNMP_Counters::Restart(const std::vector<std::string>& first) {

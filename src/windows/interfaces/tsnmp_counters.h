@@ -68,6 +68,7 @@ class TSNMP_Counters : public TDedicatedForm {
     };
 
     void FormCreate();
+    void FirstShown() override;
     void prepareRows();
     // Reads the counters and updates the rows; a failure goes to the status bar.
     void readAndUpdate();

@@ -201,11 +201,6 @@ void TLLDPListForm::startRead() {
 void TLLDPListForm::readSynchronously() {
     Guarded([this] { Binding->Get(); }, Binding->StatusLine());
     readEnded();
-    if (closeAfterRead_) {
-        const int result = *closeAfterRead_;
-        closeAfterRead_.reset();
-        done(result);
-    }
 }
 
 void TLLDPListForm::readRaised(const std::string& text) {
@@ -310,6 +305,8 @@ void TLLDPListForm::SetClick() {
             WaitUntil([this] { return Complete; }, NmSNMPRequest2Controls::kStopWait);
             if (Binding->Busy)
                 Binding->StopAndWait();
+            if (!isVisible())
+                return;  // closed during the wait
             Complete = false;
             startRead();
             // Reported once the wait is over: a message box in it would get no input.
@@ -326,7 +323,7 @@ void TLLDPListForm::SetClick() {
 }
 
 void TLLDPListForm::StopClick() {
-    Binding->Request.Active = false;
+    Binding->Stop();
     Complete = true;
 }
 
@@ -368,12 +365,7 @@ bool TLLDPListForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TLLDPListForm::done(int result) {
-    if (!Binding->Async && Binding->Busy) {
-        // Called from inside the read: waiting here for it to end would wait for ever.
-        Binding->Request.Active = false;
-        closeAfterRead_ = result;
-        return;
-    }
+    // Also from inside the synchronous read: the read ends at once, the window closes now.
     ListView->clearSelection();
     TDedicatedForm::done(result);
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,7 +110,4 @@ class TLLDPListForm : public TDedicatedForm {
     std::unique_ptr<TLLDPTlvDialog> tlvDialog_;
     std::string setError_;  // a refused write, shown once the set cycle is over
     bool firstReadQueued_ = false;
-    // A close asked for while a synchronous read runs (its rows let events run): done once
-    // the read has returned.
-    std::optional<int> closeAfterRead_;
 };

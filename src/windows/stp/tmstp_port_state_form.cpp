@@ -15,6 +15,7 @@
 #include "copy_export.h"
 #include "field_checks.h"
 #include "message_box.h"
+#include "session.h"
 #include "snmp_types.h"
 #include "stp_descriptors.h"
 #include "stp_widgets.h"
@@ -86,7 +87,7 @@ TMSTPPortStateForm::TMSTPPortStateForm(const DedicatedWindowContext& context)
             PortBinding->ShowStatus(error.Text);
     };
     TMSTPPortStateEditForm* d = EditForm;
-    const bool bound = Guarded(
+    bound_ = Guarded(
         [&] {
             VersionBinding->BindLabel(0, lblSTPVersion);
             PortBinding->AttachListView(lvMSTPPortState, true);
@@ -105,12 +106,17 @@ TMSTPPortStateForm::TMSTPPortStateForm(const DedicatedWindowContext& context)
         },
         PortBinding->StatusLine());
     new ListViewTools(lvMSTPPortState);
-    if (bound) {
-        Guarded([this] { VersionBinding->Get(); }, [this](const std::string& t) { failed(t); });
-        readPorts();
-    }
-    if (lvMSTPPortState->topLevelItemCount() == 0)
-        StaticText1->setText(QStringLiteral("0"));
+    StaticText1->setText(QStringLiteral("0"));
+    // Nothing to refresh before the first read.
+    ready_ = !bound_;
+}
+
+void TMSTPPortStateForm::FirstShown() {
+    if (!bound_)
+        return;
+    const SyncSequence reads;
+    Guarded([this] { VersionBinding->Get(); }, [this](const std::string& t) { failed(t); });
+    readPorts();
 }
 
 void TMSTPPortStateForm::failed(const std::string& text) {
@@ -135,6 +141,7 @@ void TMSTPPortStateForm::readPorts() {
 void TMSTPPortStateForm::RefreshClick() {
     if (!ready_)
         return;
+    const SyncSequence reads;
     if (!VersionBinding->Busy)
         Guarded([this] { VersionBinding->Get(); }, PortBinding->StatusLine());
     if (!PortBinding->Busy)
@@ -162,7 +169,7 @@ void TMSTPPortStateForm::EditClick() {
 }
 
 void TMSTPPortStateForm::StopClick() {
-    PortBinding->Request.Active = false;
+    PortBinding->Stop();
 }
 
 bool TMSTPPortStateForm::writesAdminHello() const {

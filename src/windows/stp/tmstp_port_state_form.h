@@ -34,6 +34,7 @@ class TMSTPPortStateForm : public TDedicatedForm {
     bool Ready() const { return ready_; }
 
     void RefreshClick();
+    void FirstShown() override;
     void EditClick();
     void StopClick();
     // The edit dialog's "Set".
@@ -52,4 +53,5 @@ class TMSTPPortStateForm : public TDedicatedForm {
     QString refusal() const;
 
     bool ready_ = true;
+    bool bound_ = false;
 };

@@ -13,6 +13,7 @@
 #include "binding_scopes.h"
 #include "config_geometry.h"
 #include "field_checks.h"
+#include "session.h"
 #include "stp_descriptors.h"
 #include "stp_widgets.h"
 #include "tprogress_form2.h"
@@ -102,27 +103,42 @@ TSTP_Info::TSTP_Info(const DedicatedWindowContext& context) : TDedicatedForm(con
     HelloTextBinding = makeBinding(dtStpHelloTime, 0);
     VersionInfoBinding = makeBinding(dtStpVersion, 0);
     const ErrorReport status = TimersBinding->StatusLine();
-    Guarded(
+    bound_ = Guarded(
         [this] {
             TimersBinding->BindEdits(kTimerMaxAge, kMaxAgeFormat, {ET_AgingTime});
             TimersBinding->BindEdits(kTimerForwardDelay, kForwardDelayFormat, {ET_ForwardDelay});
             TimersBinding->BindEdits(kTimerMaxHops, kMaxHopsFormat, {ET_Priority});
             TimersBinding->BindEdits(kTimerTxHoldCount, kTxHoldFormat, {ED_TxHoldCount});
-            TimersBinding->Get();
             VersionBinding->BindComboBox(0, Combo_STPVersion);
             // No version until one is read: the list's first item is nothing the switch gave.
             Combo_STPVersion->setCurrentIndex(-1);
-            readVersion();
             HelloBinding->BindEdits(0, kHelloFormat, {ET_HelloTime});
-            HelloBinding->Get();
             StateBinding->BindLabel(0, lbMSTPState);
-            StateBinding->Get();
             HelloTextBinding->BindLabel(0, HelloText);
-            HelloTextBinding->Get();
             VersionInfoBinding->BindLabel(0, VersionInfo);
-            VersionInfoBinding->Get();
         },
         status);
+}
+
+void TSTP_Info::FirstShown() {
+    if (!bound_)
+        return;
+    // Read one after the other, as the window shows them; a switch that lets one read time
+    // out is not asked the others.
+    const SyncSequence reads;
+    Guarded(
+        [this] {
+            // The version the window compares with is the one the main window holds.
+            if (NmSNMPRequest2Edits* shared = Shared().StpVersionBinding)
+                shared->Get();
+            TimersBinding->Get();
+            readVersion();
+            HelloBinding->Get();
+            StateBinding->Get();
+            HelloTextBinding->Get();
+            VersionInfoBinding->Get();
+        },
+        TimersBinding->StatusLine());
     resetFallbacks();
 }
 
@@ -164,6 +180,7 @@ void TSTP_Info::followVersion() {
 }
 
 void TSTP_Info::BT_GetClick() {
+    const SyncSequence reads;
     Guarded(
         [this] {
             StateBinding->Get();

@@ -40,6 +40,7 @@ class TSTP_Info : public TDedicatedForm {
     NmSNMPRequest2Edits* VersionInfoBinding;
 
     void BT_GetClick();
+    void FirstShown() override;
     void BT_SetClick();
 
   private:
@@ -52,4 +53,5 @@ class TSTP_Info : public TDedicatedForm {
     // Why "Set" writes nothing, empty when every value it would write passes.
     QString refusal(bool mstp) const;
     void showText(const QString& text);
+    bool bound_ = false;
 };

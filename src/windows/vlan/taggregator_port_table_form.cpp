@@ -203,7 +203,7 @@ void TAggregatorPortTableForm::GetBtnClick() {
 }
 
 void TAggregatorPortTableForm::btnStopClick() {
-    Binding->Request.Active = false;
+    Binding->Stop();
 }
 
 void TAggregatorPortTableForm::done(int result) {

@@ -67,6 +67,8 @@ class InterfaceWindows : public ::testing::Test {
             entry, QString::fromUtf8(entry.Title) + QStringLiteral("127.0.0.1"), nullptr, shared_};
         auto window = std::make_unique<Window>(context);
         window->show();
+        // Its first read runs once it is on the screen.
+        (void)QTest::qWaitFor([&] { return window->Opened(); }, 10000);
         return window;
     }
 

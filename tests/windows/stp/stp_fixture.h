@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chassis_tables.h"
+#include "dedicated_form.h"
 #include "dedicated_windows.h"
 #include "menu_catalogue.h"
 #include "message_box.h"
@@ -54,6 +55,12 @@ inline QString statusOf(const QStatusBar* bar) {
 }
 
 // Waits until the binding has no read or write under way.
+// Shows a window and waits until its first read, which runs once it is on the screen, is done.
+inline void openWindow(TDedicatedForm& window) {
+    window.show();
+    (void)QTest::qWaitFor([&] { return window.Opened(); }, 30000);
+}
+
 inline bool waitIdle(const NmSNMPRequest2Edits* binding, int ms = 15000) {
     return QTest::qWaitFor([binding] { return !binding->Busy; }, ms);
 }

@@ -19,6 +19,7 @@ class StpInfo : public StpWindowTest {};
 TEST_F(StpInfo, OpensWithTheSwitchValues) {
     startAgent("corvane-b");
     TSTP_Info window(context("TSTP_Info"));
+    openWindow(window);
     EXPECT_EQ(window.windowTitle(), "STP Information Settings: 127.0.0.1");
     EXPECT_EQ(window.Combo_STPVersion->currentText(), "mstp");
     EXPECT_EQ(window.VersionInfo->text(), "mstp");
@@ -67,6 +68,7 @@ TEST_F(StpInfo, CrossChecksBeforeAWrite) {
         SCOPED_TRACE(std::string(c.version) + " age " + c.maxAge + " hello " + c.hello + " delay " +
                      c.forwardDelay + " hops " + c.maxHops);
         TSTP_Info window(context("TSTP_Info"));
+        openWindow(window);
         window.Combo_STPVersion->setCurrentText(QString::fromLatin1(c.version));
         window.ET_AgingTime->setText(QString::fromLatin1(c.maxAge));
         window.ET_HelloTime->setText(QString::fromLatin1(c.hello));
@@ -122,6 +124,7 @@ TEST_F(StpInfo, TheVersionDecidesWhatIsWritten) {
         SCOPED_TRACE(std::string(c.profile) + " set to " + c.version);
         startAgent(c.profile);
         TSTP_Info window(context("TSTP_Info"));
+        openWindow(window);
         window.Combo_STPVersion->setCurrentText(QString::fromLatin1(c.version));
         window.ET_AgingTime->setText("1800");
         window.ET_HelloTime->setText("150");
@@ -163,6 +166,7 @@ TEST_F(StpInfo, EveryValueIsCheckedBeforeTheFirstWrite) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " " + c.typed);
         TSTP_Info window(context("TSTP_Info"));
+        openWindow(window);
         QLineEdit* const fields[] = {window.ET_AgingTime, window.ET_HelloTime,
                                      window.ET_ForwardDelay, window.ET_Priority,
                                      window.ED_TxHoldCount};
@@ -170,6 +174,8 @@ TEST_F(StpInfo, EveryValueIsCheckedBeforeTheFirstWrite) {
             window.Combo_STPVersion->setCurrentText(QString::fromLatin1(c.version));
         else
             window.Combo_STPVersion->setCurrentIndex(-1);
+        // Put there by the program, not typed: no field has the focus, so none is left.
+        window.BT_Set->setFocus();
         if (c.field != kNone)
             fields[c.field]->setText(QString::fromLatin1(c.typed));
         const std::size_t before = pduCount();
@@ -193,6 +199,7 @@ TEST_F(StpInfo, AFieldTheVersionDoesNotWriteTakesNoInput) {
     const Case cases[] = {{"mstp", false, true}, {"rstp", true, false}, {"stp", true, false}};
     startAgent("corvane-b");
     TSTP_Info window(context("TSTP_Info"));
+    openWindow(window);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         window.Combo_STPVersion->setCurrentText(QString::fromLatin1(c.version));
@@ -211,8 +218,10 @@ TEST_F(StpInfo, TheVersionIsWrittenWhenItDiffersFromTheLastReadOrWritten) {
     // Another manager changes the version behind the window's back; Refresh sees it.
     startAgent("corvane-b");
     TSTP_Info window(context("TSTP_Info"));
+    openWindow(window);
     {
         TSTP_Info other(context("TSTP_Info"));
+        openWindow(other);
         other.Combo_STPVersion->setCurrentText("stp");
         other.BT_Set->click();
         other.close();
@@ -233,6 +242,7 @@ TEST_F(StpInfo, TheVersionIsWrittenWhenItDiffersFromTheLastReadOrWritten) {
     // The hello time cannot be written: the version went out all the same, and counts.
     startAgent(profileCopy("corvane-b", {}, {kStp + ".1.4"}));
     TSTP_Info refused(context("TSTP_Info"));
+    openWindow(refused);
     refused.Combo_STPVersion->setCurrentText("rstp");
     before = pduCount();
     refused.BT_Set->click();
@@ -252,6 +262,7 @@ TEST_F(StpInfo, TheVersionIsWrittenWhenItDiffersFromTheLastReadOrWritten) {
     shown.clear();
     startAgent(profileCopy("corvane-b", {version}));
     TSTP_Info unread(context("TSTP_Info"));
+    openWindow(unread);
     EXPECT_EQ(unread.Combo_STPVersion->currentIndex(), -1);
     before = pduCount();
     unread.BT_Set->click();
@@ -282,6 +293,7 @@ TEST_F(StpInfo, TheProgressDialogRunsOnlyAfterTheVersionWasWritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.version) + (c.dialog ? " with" : " without") + " dialog");
         TSTP_Info window(context("TSTP_Info"));
+        openWindow(window);
         window.Combo_STPVersion->setCurrentText(QString::fromLatin1(c.version));
         QString caption, prompt;
         int maximum = 0;
@@ -315,6 +327,7 @@ TEST_F(StpInfo, TheProgressDialogRunsOnlyAfterTheVersionWasWritten) {
 TEST_F(StpInfo, ARefusedValueFallsBackToTheValueRead) {
     startAgent("corvane-b");
     TSTP_Info window(context("TSTP_Info"));
+    openWindow(window);
     struct Case {
         QLineEdit* edit;
         NmEditConstraint& constraint;

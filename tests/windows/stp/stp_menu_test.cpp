@@ -63,6 +63,8 @@ TEST_F(StpMenu, TheFourWindowsOpenFromTheMenuAndRead) {
             caption = d->windowTitle();
             objectName = d->objectName();
             const auto idle = [window] {
+                if (!window->Opened())
+                    return false;
                 for (const auto& b : window->Bindings())
                     if (b->Busy)
                         return false;

@@ -57,7 +57,7 @@ TEST_F(StpPictures, Pictures) {
         const QString suffix = scale > 1 ? "-125.png" : "-100.png";
         {
             TSTP_Info window(context("TSTP_Info"));
-            window.show();
+            openWindow(window);
             save(&window, dir + "/stp-info" + suffix);
             showLongStatus(window.StatusBar);
             save(&window, dir + "/stp-info-status" + suffix);
