@@ -16,6 +16,7 @@
 #include <exception>
 #include <set>
 
+#include "bounded_wait.h"
 #include "command_line.h"
 #include "config_form.h"
 #include "copy_export.h"
@@ -25,6 +26,7 @@
 #include "main_form.h"
 #include "messages.h"
 #include "nm_snmp_request2_edits.h"
+#include "session.h"
 #include "snmp_panel.h"
 #include "snmp_types.h"
 
@@ -263,21 +265,17 @@ EntryRead readGeneric(const MenuEntry& entry, int pageIndex, const std::function
     read.Version = versionText(DefaultSecurity.Version);
     std::unique_ptr<TConfigForm> form = BuildGenericWindow(entry);
     read.Title = utf8(form->windowTitle());
-    bool timedOut = false;
     for (std::size_t p = 0; p < form->PanelBindings.size(); ++p) {
         if (pageIndex >= 0 && p != static_cast<std::size_t>(pageIndex))
             continue;
         NmSNMPRequest2Edits* binding = form->PanelBindings[p].get();
-        if (timedOut || (stop && stop())) {
-            // One time-out is enough to know the switch is not answering now.
-            read.Tables.emplace_back(pageTitle(entry, p), panelTable(*form, binding));
-            continue;
-        }
         // The window's own binding, read once and waited for.
         binding->Async = false;
-        binding->Request.Active = true;
+        binding->Request.Active = !(stop && stop());
+        // Ctrl+C ends the exchange under way, not only the walk at its next row.
         QTimer watch;
         if (stop) {
+            MarkWaitMachinery(&watch);
             QObject::connect(&watch, &QTimer::timeout, [&] {
                 if (stop())
                     binding->Request.Active = false;
@@ -296,7 +294,6 @@ EntryRead readGeneric(const MenuEntry& entry, int pageIndex, const std::function
         if (!ok && outcome == ReadOutcome::Ok)
             outcome = ReadOutcome::Failed;
         note(read, outcome, status.empty() ? "The read of the window did not complete." : status);
-        timedOut = outcome == ReadOutcome::TimedOut;
         read.Tables.emplace_back(pageTitle(entry, p), panelTable(*form, binding));
     }
     return read;
@@ -569,6 +566,9 @@ ReadOutcome StatusOutcome(const std::string& status) {
 }
 
 EntryRead ReadEntry(const MenuEntry& entry, int pageIndex, const std::function<bool()>& stop) {
+    // One entry, one time-out at most: once an exchange of it has timed out, its later
+    // synchronous ones (further pages, a window's further reads) end at once.
+    const SyncSequence sequence;
     QElapsedTimer clock;
     clock.start();
     const std::string readAt = isoNow();

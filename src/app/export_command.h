@@ -74,9 +74,9 @@ struct EntryRead {
 ReadOutcome StatusOutcome(const std::string& status);
 
 // Reads an exportable entry once, as its window reads when it opens: a generic window the page
-// at pageIndex, or every page (-1) one after the other, where a time-out leaves the later pages
-// unread; a dedicated window all it shows. stop() is asked while a read is under way (Ctrl+C).
-// A failed read keeps no rows.
+// at pageIndex, or every page (-1) one after the other; a dedicated window all it shows. Once an
+// exchange has timed out, the entry's later synchronous ones end at once. stop() is asked while
+// a read is under way (Ctrl+C). A failed read keeps no rows.
 EntryRead ReadEntry(const MenuEntry& entry, int pageIndex, const std::function<bool()>& stop = {});
 
 // Runs the export after the start-up steps (session, message files, the switches); needs a

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <exception>
@@ -126,8 +127,8 @@ bool anyBusy(const TDedicatedForm& window) {
     return std::any_of(bindings.begin(), bindings.end(), [](const auto& b) { return b->Busy; });
 }
 
-// Runs the window's events until no binding has been busy for two passes, the limit has passed
-// or stop() holds; true in the first case.
+// Runs the window's events until it has made its first reads and no binding has been busy for two
+// passes, the limit has passed or stop() holds; true in the first case.
 bool settle(const QPointer<TDedicatedForm>& window, const HeadlessRun& run) {
     QElapsedTimer since;
     since.start();
@@ -140,13 +141,15 @@ bool settle(const QPointer<TDedicatedForm>& window, const HeadlessRun& run) {
         LetPendingEventsRun();
         if (!window)
             return false;
-        if (!anyBusy(*window)) {
+        // The reads a window makes once it is shown run from the event loop after the showing.
+        if (window->Opened() && !anyBusy(*window)) {
             ++quiet;
             continue;
         }
         quiet = 0;
         // In slices, so that stop() is asked now and then.
-        WaitUntil([&] { return !window || !anyBusy(*window) || stopped(); }, std::min(left, 250ms));
+        WaitUntil([&] { return !window || (window->Opened() && !anyBusy(*window)) || stopped(); },
+                  std::min(left, 250ms));
     }
     return true;
 }
@@ -264,11 +267,23 @@ int RunHeadless(TDedicatedForm& window) {
                     capture.Statuses << m;
             }));
     }
-    // Shown, so that reads started when a window is shown start, but never on the screen.
+    // Stop ends the exchange under way too, also one the window waits for itself.
+    QTimer stopper;
+    if (activeRun->Stop) {
+        MarkWaitMachinery(&stopper);
+        QObject::connect(&stopper, &QTimer::timeout, [&window, stop = activeRun->Stop] {
+            if (stop())
+                for (const auto& b : window.Bindings())
+                    b->Request.Active = false;
+        });
+        stopper.start(100);
+    }
+    // Shown, so that the reads a window makes once it is shown run, but never on the screen.
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
     const QPointer<TDedicatedForm> guard(&window);
     capture.Settled = settle(guard, *activeRun);
+    stopper.stop();
     if (!guard)
         return QDialog::Rejected;
     for (const ExportSource& source : window.ExportSources())

@@ -49,9 +49,10 @@ std::vector<ExportSource> DefaultExportSources(const QWidget* window);
 // The texts of a source.
 CapturedTable CaptureSource(const ExportSource& source);
 
-// Opens the entry's window headless and takes what it shows once every binding has been idle for
-// two passes of the event loop. Gives up waiting after limit, or when stop() says so (polled
-// while waiting); either way the window closes and what it showed is taken.
+// Opens the entry's window headless and takes what it shows once it has made the reads of its
+// showing and every binding has been idle for two passes of the event loop. Gives up waiting after
+// limit, or when stop() says so (polled while waiting); either way the window closes and what it
+// showed is taken.
 DedicatedCapture CaptureDedicatedWindow(const MenuEntry& entry, const QString& caption,
                                         std::chrono::milliseconds limit,
                                         const std::function<bool()>& stop = {});

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "export_command.h"
 #include "export_test_util.h"
@@ -82,30 +83,12 @@ std::set<std::pair<QString, QString>> exportableTables() {
     return tables;
 }
 
-// A time of day, a time interval, or a date as the switch's clock shows it.
-bool isTime(const QString& cell) {
-    static const QRegularExpression time(
-        "^(\\d+ days?,? )?\\d+:\\d\\d:\\d\\d(\\.\\d\\d)?$|^\\d{4}-\\d\\d-\\d\\d");
-    return time.match(cell).hasMatch();
-}
-
-// A JSON file without read_at, its times replaced, and the counters of the switch's own SNMP
-// group left out: they count the requests of the run itself.
+// A JSON file without read_at.
 std::string withoutTimes(const std::string& json) {
     QJsonParseError error;
     QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error).object();
     EXPECT_EQ(error.error, QJsonParseError::NoError);
     o.remove("read_at");
-    const bool ownCounters = o["path"].toString() == "System / MIB II / SNMP Counter Information";
-    QJsonArray rows;
-    for (const QJsonValue& row : o["rows"].toArray()) {
-        QJsonObject r = row.toObject();
-        for (const QString& k : r.keys())
-            if (isTime(r[k].toString()) || (ownCounters && k == "Value"))
-                r[k] = "(changes)";
-        rows.append(r);
-    }
-    o["rows"] = rows;
     return QJsonDocument(o).toJson().toStdString();
 }
 
@@ -115,7 +98,8 @@ class ExportAll : public ::testing::Test {
         folder_ = new QTemporaryDir;
         // The boots counter of the programs started here stays in the folder.
         QDir::setCurrent(folder_->path());
-        agent_ = new SimProcess("corvane-b");
+        // Its clock stands still: uptimes and growing counters read the same twice.
+        agent_ = new SimProcess("corvane-b", {"--clock-step", "0"});
     }
     static void TearDownTestSuite() {
         delete agent_;
@@ -185,7 +169,17 @@ TEST_F(ExportAll, EveryEntryTwiceTheSameButForTimes) {
     EXPECT_EQ(QDir(dir("first")).entryList(QDir::Files).size(), qsizetype(files.size() + 1));
     // Progress: entry n of N for every entry.
     EXPECT_NE(first.err.find("entry 1 of "), std::string::npos);
-    EXPECT_EQ(readIndex(dir("second")).size(), index.size());
+    // The second index the same but for the times of day and the milliseconds.
+    const std::vector<IndexLine> again = readIndex(dir("second"));
+    ASSERT_EQ(again.size(), index.size());
+    static const QRegularExpression clock("\\d\\d:\\d\\d:\\d\\d");
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        const IndexLine& a = index[i];
+        const IndexLine& b = again[i];
+        EXPECT_EQ(std::tie(a.path, a.page, a.file, a.rows),
+                  std::tie(b.path, b.page, b.file, b.rows));
+        EXPECT_EQ(QString(a.status).remove(clock), QString(b.status).remove(clock));
+    }
 }
 
 TEST_F(ExportAll, ASwitchThatFallsSilentHalfwayEndsTheRunInTime) {
@@ -236,17 +230,25 @@ TEST_F(ExportAll, AnEntryCostsOneTimeOutAtMost) {
     struct Case {
         const char* silentGroup;
         std::set<QString> timedOut;  // paths
+        std::size_t asking;          // entries that ask the group
     };
     const Case cases[] = {
         // A table of a generic window read with SNMPv2c.
-        {"1.3.6.1.2.1.31.1.1.1", {"System / IF-MIB / IfX Table"}},
+        {"1.3.6.1.2.1.31.1.1.1", {"System / IF-MIB / IfX Table"}, 1},
         // The first page of a window with pages.
-        {"1.3.6.1.2.1.14.2.1", {"Layer 3 / OSPF / Area Settings"}},
+        {"1.3.6.1.2.1.14.2.1", {"Layer 3 / OSPF / Area Settings"}, 1},
         // A dedicated window's asynchronous read, after a read that was answered.
         {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1",
-         {"Layer 2 / Spanning Tree (STP) / Port State Table"}},
+         {"Layer 2 / Spanning Tree (STP) / Port State Table"},
+         1},
         // A dedicated window's synchronous read.
-        {"1.0.8802.1.1.2.1.4.1.1", {"Layer 2 / LLDP / Remote System Data / Remote Table"}},
+        {"1.0.8802.1.1.2.1.4.1.1", {"Layer 2 / LLDP / Remote System Data / Remote Table"}, 1},
+        // Dedicated windows of several synchronous reads each; the port state window does not
+        // show that its version read failed.
+        {"1.3.6.1.4.1.32473.10.120.100.2.2.1",
+         {"Layer 2 / Spanning Tree (STP) / Global Settings",
+          "Layer 2 / Spanning Tree (STP) / Information Settings"},
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.silentGroup);
@@ -265,7 +267,7 @@ TEST_F(ExportAll, AnEntryCostsOneTimeOutAtMost) {
         }
         EXPECT_EQ(timedOut, c.timedOut);
         // The request and its one retry per entry.
-        EXPECT_LE(agent.faultCount(), 2 * c.timedOut.size());
+        EXPECT_LE(agent.faultCount(), 2 * c.asking);
     }
 }
 
