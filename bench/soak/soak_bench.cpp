@@ -189,9 +189,10 @@ int main(int argc, char** argv) {
             std::printf("%d dedicated windows did not come up\n", missed);
         std::printf("%d message boxes answered\n", messages);
         const double growth = last - first;
-        std::printf("soak: %d windows opened, RSS after round 1 %.1f MB, after round %d %.1f MB, "
-                    "growth %.1f MB\n",
-                    opened, first, kRounds, last, growth);
+        std::printf(
+            "soak: %d windows opened, RSS after round 1 %.1f MB, after round %d %.1f MB, "
+            "growth %.1f MB\n",
+            opened, first, kRounds, last, growth);
         status = (missed == 0 && growth <= kTargetMb) ? 0 : 1;
     }
     fs::remove_all(work);
