@@ -34,6 +34,7 @@
 #include "pdu_log.h"
 #include "sim_process.h"
 #include "snmp_types.h"
+#include "tmstp_port_state_form.h"
 #include "tprotocol_vlan_group_form.h"
 #include "tsnmp_counters.h"
 #include "wait_input.h"
@@ -379,6 +380,22 @@ const std::vector<Case>& cases() {
          [](TDedicatedForm* w, WaitInput& t) {
              EXPECT_TRUE(QTest::qWaitFor([&] { return t.reads >= 3 && idle(w); }, 20000));
              EXPECT_EQ(t.reads, 3);
+         }},
+        // The window refuses to close while it reads; "Stop" during its first, synchronous
+        // read ends it, and no port read follows, so "Close" closes at once.
+        {"Stop and Close end the MSTP port state window's synchronous read", "corvane-b",
+         [] { return make<TMSTPPortStateForm>("TMSTPPortStateForm"); }, nullptr, nullptr,
+         [](TDedicatedForm* w) {
+             return Waiting() && as<TMSTPPortStateForm>(w)->VersionBinding->Busy;
+         },
+         [](TDedicatedForm* w, Poster& p) {
+             p.click(as<TMSTPPortStateForm>(w)->BT_Stop, When::AtOnce);
+             p.click(as<TMSTPPortStateForm>(w)->BT_Close, When::AtOnce);
+         },
+         gone,
+         [](TDedicatedForm* w, WaitInput& t) {
+             EXPECT_FALSE(as<TMSTPPortStateForm>(w)->PortBinding->Busy);
+             EXPECT_TRUE(t.shown.isEmpty()) << t.shown.join('|').toStdString();
          }},
         {"Escape closes the remote table during its synchronous read", "corvane-b",
          [] { return make<TLLDPRemoteForm>("TLLDPRemoteForm"); }, nullptr, nullptr,
