@@ -76,8 +76,13 @@ TLLDPListForm::TLLDPListForm(const DedicatedWindowContext& context, LldpListSetu
             readEnded();
         };
         Binding->OnEndSet = [this](NmSNMPError& e) {
-            if (e.Code != 0)
+            // A write the user stopped is no error to box up: the status line says it.
+            if (e.Code == kRequestInactive) {
+                Binding->LastOp = 1;
+                Binding->ShowStatus(e.Text);
+            } else if (e.Code != 0) {
                 setError_ = e.Text;
+            }
             Complete = true;
         };
     }

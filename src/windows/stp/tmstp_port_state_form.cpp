@@ -114,7 +114,9 @@ TMSTPPortStateForm::TMSTPPortStateForm(const DedicatedWindowContext& context)
 void TMSTPPortStateForm::FirstShown() {
     if (!bound_)
         return;
+    stopped_ = false;
     const SyncSequence reads;
+    VersionBinding->Request.Active = true;
     Guarded([this] { VersionBinding->Get(); }, [this](const std::string& t) { failed(t); });
     readPorts();
 }
@@ -129,6 +131,11 @@ void TMSTPPortStateForm::showCount() {
 }
 
 void TMSTPPortStateForm::readPorts() {
+    // "Stop" during the version read: the port read it leads to does not start.
+    if (stopped_) {
+        ready_ = true;
+        return;
+    }
     ready_ = false;
     PortBinding->Request.Active = true;
     bool started = false;
@@ -141,7 +148,9 @@ void TMSTPPortStateForm::readPorts() {
 void TMSTPPortStateForm::RefreshClick() {
     if (!ready_)
         return;
+    stopped_ = false;
     const SyncSequence reads;
+    VersionBinding->Request.Active = true;
     if (!VersionBinding->Busy)
         Guarded([this] { VersionBinding->Get(); }, PortBinding->StatusLine());
     if (!PortBinding->Busy)
@@ -169,7 +178,13 @@ void TMSTPPortStateForm::EditClick() {
 }
 
 void TMSTPPortStateForm::StopClick() {
+    // The version read (synchronous, before the port read) ends too; with nothing left under
+    // way the window is ready, and so can be closed.
+    stopped_ = true;
+    VersionBinding->Stop();
     PortBinding->Stop();
+    if (!PortBinding->Busy)
+        ready_ = true;
 }
 
 bool TMSTPPortStateForm::writesAdminHello() const {

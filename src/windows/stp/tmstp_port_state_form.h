@@ -54,4 +54,5 @@ class TMSTPPortStateForm : public TDedicatedForm {
 
     bool ready_ = true;
     bool bound_ = false;
+    bool stopped_ = false;  // "Stop" since the read began
 };
