@@ -71,6 +71,11 @@ bool Rules::load(const std::string& path, std::string& error) {
         error = path + " is a folder, not a rules file";
         return false;
     }
+    if (std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) > kMaxRulesBytes && !ec) {
+        error = path + tooBig(kMaxRulesBytes);
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;

@@ -300,6 +300,10 @@ std::string formatValue(const Value& v, char sep) {
     return out;
 }
 
+std::string tooBig(size_t maxBytes) {
+    return " is larger than " + std::to_string(maxBytes >> 20) + " MB";
+}
+
 LineReader::Status LineReader::next(std::string& line) {
     line.clear();
     std::streambuf* buf = in_.rdbuf();
@@ -346,7 +350,7 @@ std::string LineReader::problem(Status status) const {
             return std::to_string(lineNo_) + ": line longer than " + std::to_string(maxLine_) +
                    " bytes";
         case kFileTooBig:
-            return " is larger than " + std::to_string(maxFile_ >> 20) + " MB";
+            return tooBig(maxFile_);
         case kReadError:
             return " cannot be read";
         default:
@@ -358,6 +362,12 @@ std::optional<Store> loadSnmprec(const std::string& path, std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = path + " is a folder, not a profile file";
+        return std::nullopt;
+    }
+    // A regular file too big is refused before reading; anything else is bounded while read.
+    if (std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) > kMaxProfileBytes && !ec) {
+        error = path + tooBig(kMaxProfileBytes);
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

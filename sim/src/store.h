@@ -85,6 +85,9 @@ constexpr size_t kMaxProfileBytes = size_t(256) << 20;
 constexpr size_t kMaxRulesBytes = size_t(16) << 20;
 constexpr size_t kMaxLineBytes = size_t(256) << 10;
 
+// " is larger than N MB", after a file's name.
+std::string tooBig(size_t maxBytes);
+
 // Lines of a text file, '\n' or "\r\n" ended, within a line length and a file size.
 class LineReader {
   public:

@@ -113,6 +113,11 @@ TEST(SimStart, RefusesWhatItCannotServe) {
          "",
          {},
          {"p.snmprec:2:", "longer than 262144"}},
+        {"rules file of 17 MB",
+         kGoodProfile,
+         std::string(std::size_t(17) << 20, '\n'),
+         {},
+         {"p.rules", "larger than 16 MB"}},
         // The library would take an empty or partial endpoint as every interface, port 161.
         {"empty endpoint", "", "", {"--listen", ""}, {"--listen", "udp:ADDR:PORT", "empty"}},
         {"endpoint without address", "", "", {"--listen", "udp:"}, {"'udp:'", "no ADDR"}},
