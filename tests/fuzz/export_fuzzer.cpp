@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 row.value(q(keys[c])).toString() == q(c < cells.size() ? cells[c] : std::string()),
                 "JSON gives the cells back");
     }
-    if (valid)
+    if (fuzz::isUtf8(doc.Path) && fuzz::isUtf8(doc.Title))
         fuzz::check(root.value("path").toString() == q(doc.Path) &&
                         root.value("title").toString() == q(doc.Title) &&
                         root.value("switch").toObject().value("port").toInt() == doc.Port,
