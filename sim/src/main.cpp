@@ -7,10 +7,13 @@
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clock.h"
@@ -89,6 +93,57 @@ void usage(FILE* to) {
                  "                   [--clock-step MS] [--restart-every SECONDS]\n");
 }
 
+// Text from the command line or a file as it may go to a terminal: control characters and
+// bytes that are no UTF-8 as \xNN, so a message cannot move the cursor or hide its end.
+std::string shown(std::string_view text) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    auto escape = [&](unsigned char c) {
+        out += "\\x";
+        out.push_back(digits[c >> 4]);
+        out.push_back(digits[c & 15]);
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7f) {
+                escape(c);
+            } else {
+                out.push_back(static_cast<char>(c));
+            }
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 sequence passes, unless it is a C1 control (U+0080 to U+009F).
+        size_t len = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+        if (c >= 0xf5) {
+            len = 0;
+        }
+        uint32_t cp = len == 2 ? c & 0x1f : len == 3 ? c & 0x0f : c & 0x07;
+        bool ok = len > 0 && i + len <= text.size();
+        for (size_t k = 1; ok && k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(text[i + k]);
+            ok = (cc & 0xc0) == 0x80;
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        ok = ok && !(len == 3 && (cp < 0x800 || (cp >= 0xd800 && cp <= 0xdfff))) &&
+             !(len == 4 && (cp < 0x10000 || cp > 0x10ffff)) && !(cp >= 0x80 && cp <= 0x9f);
+        if (!ok) {
+            escape(c);
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+// One line on standard error, the only way a refusal is told.
+void refuse(const std::string& message) {
+    std::fprintf(stderr, "corvane-sim: %s\n", shown(message).c_str());
+}
+
 bool parseLong(const char* text, long& out) {
     char* end = nullptr;
     errno = 0;
@@ -101,8 +156,8 @@ bool parseCount(const std::string& name, const char* text, long max, long& out) 
     if (parseLong(text, out) && out <= max) {
         return true;
     }
-    std::fprintf(stderr, "corvane-sim: %s wants a whole number from 0 to %ld, not '%s'\n",
-                 name.c_str(), max, text);
+    refuse(name + " wants a whole number from 0 to " + std::to_string(max) + ", not '" + text +
+           "'");
     return false;
 }
 
@@ -141,18 +196,94 @@ bool checkCommunities(const Options& o) {
     for (const std::string* c : {&o.readCommunity, &o.writeCommunity}) {
         // The text itself is never printed.
         if (std::string problem = communityProblem(*c); !problem.empty()) {
-            std::fprintf(stderr, "corvane-sim: --community: the %s community %s\n",
-                         c == &o.readCommunity ? "read" : "write", problem.c_str());
+            refuse(std::string("--community: the ") + (c == &o.readCommunity ? "read" : "write") +
+                   " community " + problem);
             return false;
         }
     }
     return true;
 }
 
-// One UDP endpoint only: the ready line reports it and every request passes its filter.
-bool checkListen(const std::string& listen) {
+// Where --listen points: one UDP endpoint, address and port both given.
+struct Endpoint {
+    int family = AF_INET;
+    std::string host, port;
+};
+
+bool parsePort(const std::string& text) {
+    long port = 0;
+    return text.size() <= 5 && parseLong(text.c_str(), port) && port <= 65535;
+}
+
+// The endpoint of a --listen value, udp:ADDR:PORT or udp6:[ADDR]:PORT; false after saying
+// what is wrong. The library would take an empty or partial one as every interface on port
+// 161, with the write community served there.
+bool parseListen(const std::string& listen, Endpoint& ep) {
+    const std::string form = "--listen wants udp:ADDR:PORT or udp6:[ADDR]:PORT";
     if (listen.find(',') != std::string::npos) {
-        std::fprintf(stderr, "corvane-sim: --listen takes one udp:ADDR:PORT, not a list\n");
+        refuse("--listen takes one udp:ADDR:PORT, not a list");
+        return false;
+    }
+    if (listen.empty()) {
+        refuse(form + ", not an empty text");
+        return false;
+    }
+    const size_t colon = listen.find(':');
+    const std::string scheme = colon == std::string::npos ? "" : listen.substr(0, colon);
+    if (scheme != "udp" && scheme != "udp6") {
+        if (!scheme.empty() && scheme.find_first_of("[.") == std::string::npos &&
+            std::isalpha(static_cast<unsigned char>(scheme[0]))) {
+            refuse("--listen " + listen + ": corvane-sim serves UDP only (udp:ADDR:PORT)");
+        } else {
+            refuse(form + ", not '" + listen + "'");
+        }
+        return false;
+    }
+    const std::string rest = listen.substr(colon + 1);
+    const size_t last = rest.rfind(':');
+    ep.port = last == std::string::npos ? "" : rest.substr(last + 1);
+    ep.host = last == std::string::npos ? rest : rest.substr(0, last);
+    if (scheme == "udp6") {
+        ep.family = AF_INET6;
+        if (ep.host.size() < 3 || ep.host.front() != '[' || ep.host.back() != ']') {
+            refuse(form + ": '" + listen + "' has no [ADDR]");
+            return false;
+        }
+        ep.host = ep.host.substr(1, ep.host.size() - 2);
+    } else if (ep.host.empty() || ep.host.find_first_of(":[]") != std::string::npos) {
+        refuse(form + ": '" + listen + "' has no ADDR" +
+               (ep.host.empty() ? "" : " (udp6:[ADDR]:PORT for IPv6)"));
+        return false;
+    }
+    if (!parsePort(ep.port)) {
+        refuse(form + ": '" + listen + "' has no PORT from 0 to 65535");
+        return false;
+    }
+    return true;
+}
+
+// Opens and closes the endpoint before the library does, so that a refusal says why in the
+// simulator's words instead of the library's.
+bool checkEndpoint(const std::string& listen, const Endpoint& ep) {
+    addrinfo hints{};
+    hints.ai_family = ep.family;
+    hints.ai_socktype = SOCK_DGRAM;
+    hints.ai_flags = AI_NUMERICSERV | AI_PASSIVE;
+    addrinfo* found = nullptr;
+    if (int rc = getaddrinfo(ep.host.c_str(), ep.port.c_str(), &hints, &found); rc != 0) {
+        refuse("--listen " + listen + ": cannot find the address " + ep.host + ": " +
+               gai_strerror(rc));
+        return false;
+    }
+    const int fd = socket(found->ai_family, found->ai_socktype, found->ai_protocol);
+    const bool bound = fd >= 0 && bind(fd, found->ai_addr, found->ai_addrlen) == 0;
+    const int error = errno;
+    if (fd >= 0) {
+        close(fd);
+    }
+    freeaddrinfo(found);
+    if (!bound) {
+        refuse("--listen " + listen + ": cannot listen there: " + std::strerror(error));
         return false;
     }
     return true;
@@ -180,6 +311,52 @@ std::vector<std::string> split(const std::string& s, char sep) {
     return parts;
 }
 
+bool hasControl(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+// The library's name of a privacy protocol.
+std::string privName(const std::string& priv) {
+    return priv == "AES-128" ? "AES" : priv;
+}
+
+// Checks an SNMPv3 user as the library would take it, so that a refusal names the reason;
+// pass phrases are never printed.
+bool checkUser(const V3User& u) {
+    const std::string what = "--v3-user " + u.name + ": ";
+    if (u.name.empty() || u.name.size() > 32 || hasControl(u.name)) {
+        refuse("--v3-user: the user name must be 1 to 32 characters without control characters");
+        return false;
+    }
+    if (u.auth.empty()) {
+        return true;
+    }
+    if (usm_lookup_auth_type(u.auth.c_str()) < 0) {
+        refuse(what + "unknown authentication protocol " + u.auth +
+               " (MD5, SHA, SHA-224, SHA-256, SHA-384 or SHA-512)");
+        return false;
+    }
+    if (u.authPass.size() < USM_LENGTH_P_MIN || hasControl(u.authPass)) {
+        refuse(what + "the authentication pass phrase must be at least " +
+               std::to_string(USM_LENGTH_P_MIN) + " characters without control characters");
+        return false;
+    }
+    if (u.priv.empty()) {
+        return true;
+    }
+    if (usm_lookup_priv_type(privName(u.priv).c_str()) < 0) {
+        refuse(what + "unknown privacy protocol " + u.priv + " (DES, AES or AES-128)");
+        return false;
+    }
+    if (!u.privPass.empty() && (u.privPass.size() < USM_LENGTH_P_MIN || hasControl(u.privPass))) {
+        refuse(what + "the privacy pass phrase must be at least " +
+               std::to_string(USM_LENGTH_P_MIN) + " characters without control characters");
+        return false;
+    }
+    return true;
+}
+
 bool parseArgs(int argc, char** argv, Options& o) {
     bool defaultUser = true;
     for (int i = 1; i < argc; ++i) {
@@ -193,7 +370,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
             std::exit(0);
         }
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "corvane-sim: %s needs a value\n", a.c_str());
+            refuse(a + " needs a value");
             return false;
         }
         const char* v = argv[++i];
@@ -206,7 +383,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
         } else if (a == "--community") {
             auto parts = split(v, '/');
             if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) {
-                std::fprintf(stderr, "corvane-sim: --community wants RO/RW\n");
+                refuse("--community wants RO/RW");
                 return false;
             }
             o.readCommunity = parts[0];
@@ -214,10 +391,13 @@ bool parseArgs(int argc, char** argv, Options& o) {
         } else if (a == "--v3-user") {
             auto p = split(v, ':');
             if (p.size() != 1 && p.size() != 3 && p.size() != 5) {
-                std::fprintf(stderr, "corvane-sim: --v3-user wants NAME:AUTH:PASS:PRIV:PASS\n");
+                refuse("--v3-user wants NAME:AUTH:PASS:PRIV:PASS");
                 return false;
             }
             p.resize(5);
+            if (!checkUser({p[0], p[1], p[2], p[3], p[4]})) {
+                return false;
+            }
             if (defaultUser) {
                 o.users.clear();
                 defaultUser = false;
@@ -236,11 +416,11 @@ bool parseArgs(int argc, char** argv, Options& o) {
         } else if (std::string error; parseFaultOption(a, v, o.faults, error) ||
                                       parseClockOption(a, v, o.clock, error)) {
             if (!error.empty()) {
-                std::fprintf(stderr, "corvane-sim: %s\n", error.c_str());
+                refuse(error);
                 return false;
             }
         } else {
-            std::fprintf(stderr, "corvane-sim: unknown option %s\n", a.c_str());
+            refuse("unknown option " + a);
             return false;
         }
     }
@@ -248,7 +428,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
         usage(stderr);
         return false;
     }
-    return checkCommunities(o) && checkListen(o.listen);
+    Endpoint ep;
+    return checkCommunities(o) && parseListen(o.listen, ep) && checkEndpoint(o.listen, ep);
 }
 
 // --- Values between the store and the library -------------------------------------------
@@ -536,12 +717,44 @@ int onPacket(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void
 
 void wakeUp(unsigned int, void*) {}
 
+// The library's lines before the agent is up.
+std::vector<std::string> g_startLines;
+
+int keepStartLine(netsnmp_log_handler*, int priority, const char* text) {
+    if (text && priority <= LOG_ERR && g_startLines.size() < 20) {
+        std::string line = text;
+        while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            g_startLines.push_back(line);
+        }
+    }
+    return 1;
+}
+
+// ": " and the library's last line before the agent was up, or empty.
+std::string startReason() {
+    if (g_startLines.empty()) {
+        return {};
+    }
+    std::string line = g_startLines.back();
+    // Its lines about a configuration line name the line the simulator made, not the user.
+    if (size_t at = line.find("line 0: "); at != std::string::npos) {
+        line = line.substr(at + 8);
+    }
+    if (line.rfind("Error: ", 0) == 0 || line.rfind("error: ", 0) == 0) {
+        line = line.substr(7);
+    }
+    return ": " + line;
+}
+
 std::string createUserLine(const V3User& u) {
     std::string line = configWord(u.name);
     if (!u.auth.empty()) {
         line += ' ' + u.auth + ' ' + configWord(u.authPass);
         if (!u.priv.empty()) {
-            std::string priv = u.priv == "AES-128" ? "AES" : u.priv;
+            std::string priv = privName(u.priv);
             line += ' ' + priv + ' ' + configWord(u.privPass.empty() ? u.authPass : u.privPass);
         }
     }
@@ -589,7 +802,7 @@ int run(int argc, char** argv) {
     std::string error;
     auto store = loadSnmprec(ag.opts.profile, error);
     if (!store) {
-        std::fprintf(stderr, "corvane-sim: %s\n", error.c_str());
+        refuse(error);
         return 1;
     }
     ag.store = std::move(*store);
@@ -602,11 +815,11 @@ int run(int argc, char** argv) {
     }
     if (!rulesPath.empty() &&
         !(ag.rules.load(rulesPath, error) && ag.rules.takeTypesFrom(ag.store, error))) {
-        std::fprintf(stderr, "corvane-sim: %s\n", error.c_str());
+        refuse(error);
         return 1;
     }
     if (!checkFaults(ag.opts.faults, ag.store, error)) {
-        std::fprintf(stderr, "corvane-sim: %s\n", error.c_str());
+        refuse(error);
         return 1;
     }
     if (auto it = ag.store.find(Oid{1, 3, 6, 1, 2, 1, 1, 3, 0});
@@ -616,7 +829,7 @@ int run(int argc, char** argv) {
     if (!ag.opts.pduLog.empty()) {
         ag.pduLog = std::fopen(ag.opts.pduLog.c_str(), "a");
         if (!ag.pduLog) {
-            std::fprintf(stderr, "corvane-sim: cannot open %s\n", ag.opts.pduLog.c_str());
+            refuse("--log-pdus: cannot open " + ag.opts.pduLog + ": " + std::strerror(errno));
             return 1;
         }
     }
@@ -642,8 +855,13 @@ int run(int argc, char** argv) {
     netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_ROLE, 0);
     netsnmp_ds_set_string(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_PORTS,
                           ag.opts.listen.c_str());
-    // Warnings and errors only: the library's notes about its private folder are noise.
-    netsnmp_register_loghandler(NETSNMP_LOGHANDLER_STDERR, LOG_WARNING);
+    // Until the agent is up the library's lines are kept, not printed: a refusal is one line
+    // of the simulator's, which ends with the library's reason when it has one.
+    netsnmp_log_handler* startLog =
+        netsnmp_register_loghandler(NETSNMP_LOGHANDLER_NONE, LOG_WARNING);
+    if (startLog) {
+        startLog->handler = keepStartLine;
+    }
 
     netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID,
                            NETSNMP_DS_AGENT_DONT_LOG_TCPWRAPPERS_CONNECTS, 1);
@@ -690,18 +908,24 @@ int run(int argc, char** argv) {
         usm_parse_create_usmUser("createUser", buf.data());
         u_char engine[SNMP_MAXBUF_SMALL];
         size_t engineLen = snmpv3_get_engineID(engine, sizeof engine);
-        if (!usm_get_user(engine, engineLen, u.name.c_str())) {
-            std::fprintf(stderr, "corvane-sim: cannot create SNMPv3 user %s\n", u.name.c_str());
+        if (usersOk && !usm_get_user(engine, engineLen, u.name.c_str())) {
+            refuse("--v3-user " + u.name + ": cannot create the user" + startReason());
             usersOk = false;
         }
     }
     std::string where;
     bool up = usersOk && registered && init_master_agent() == 0 && main_session;
-    if (up && !udpEndpoint(main_session, where)) {
-        std::fprintf(stderr,
-                     "corvane-sim: --listen %s: corvane-sim serves UDP only (udp:ADDR:PORT)\n",
-                     ag.opts.listen.c_str());
+    if (usersOk && !up) {
+        refuse("cannot start the agent on " + ag.opts.listen + startReason());
+    } else if (up && !udpEndpoint(main_session, where)) {
+        refuse("--listen " + ag.opts.listen + ": corvane-sim serves UDP only (udp:ADDR:PORT)");
     } else if (up) {
+        // Up: warnings and errors from now on go to standard error as they come.
+        if (startLog) {
+            netsnmp_remove_loghandler(startLog);
+            startLog = nullptr;
+        }
+        netsnmp_register_loghandler(NETSNMP_LOGHANDLER_STDERR, LOG_WARNING);
         ag.deliver = main_session->callback;
         main_session->callback = onPacket;
         installResponseGuard(snmp_sess_transport(snmp_sess_pointer(main_session)));
@@ -718,8 +942,6 @@ int run(int argc, char** argv) {
             agent_check_and_process(1);
         }
         status = 0;
-    } else {
-        std::fprintf(stderr, "corvane-sim: cannot start the agent on %s\n", ag.opts.listen.c_str());
     }
     snmp_shutdown(kAppName);
     if (ag.pduLog) {

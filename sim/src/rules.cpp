@@ -71,19 +71,34 @@ bool Rules::load(const std::string& path, std::string& error) {
         error = path + " is a folder, not a rules file";
         return false;
     }
-    std::ifstream in(path);
+    if (std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) > kMaxRulesBytes && !ec) {
+        error = path + tooBig(kMaxRulesBytes);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;
         return false;
     }
+    return load(in, path, error);
+}
+
+bool Rules::load(std::istream& in, const std::string& path, std::string& error) {
     path_ = path;
     std::string line;
-    for (size_t n = 1; std::getline(in, line); ++n) {
-        line_ = n;
+    LineReader lines(in, kMaxRulesBytes);
+    LineReader::Status status;
+    while ((status = lines.next(line)) == LineReader::kLine) {
+        line_ = lines.lineNo();
         if (!parseLine(line, error)) {
-            error = path + ":" + std::to_string(n) + ": " + error;
+            error = path + ":" + std::to_string(line_) + ": " + error;
             return false;
         }
+    }
+    if (status != LineReader::kEnd) {
+        error = path + (status == LineReader::kLineTooLong ? ":" : "") + lines.problem(status);
+        return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // and which columns are row-status columns.
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,6 +27,8 @@ class Rules {
   public:
     // Reads a rules file; on failure returns false and fills error.
     bool load(const std::string& path, std::string& error);
+    // The same from a stream; name stands for the file in messages.
+    bool load(std::istream& in, const std::string& name, std::string& error);
     bool parseLine(const std::string& line, std::string& error);
 
     // Gives every writable rule without type= the type of the profile's value below it, so

@@ -300,26 +300,92 @@ std::string formatValue(const Value& v, char sep) {
     return out;
 }
 
+std::string tooBig(size_t maxBytes) {
+    return " is larger than " + std::to_string(maxBytes >> 20) + " MB";
+}
+
+LineReader::Status LineReader::next(std::string& line) {
+    line.clear();
+    std::streambuf* buf = in_.rdbuf();
+    if (!buf) {
+        return kEnd;
+    }
+    bool any = false;
+    for (;;) {
+        int c = 0;
+        try {
+            c = buf->sbumpc();
+        } catch (...) {
+            return kReadError;
+        }
+        if (c == std::char_traits<char>::eof()) {
+            if (!any) {
+                return kEnd;
+            }
+            break;
+        }
+        any = true;
+        if (++read_ > maxFile_) {
+            return kFileTooBig;
+        }
+        if (c == '\n') {
+            break;
+        }
+        if (line.size() >= maxLine_) {
+            ++lineNo_;
+            return kLineTooLong;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    ++lineNo_;
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return kLine;
+}
+
+std::string LineReader::problem(Status status) const {
+    switch (status) {
+        case kLineTooLong:
+            return std::to_string(lineNo_) + ": line longer than " + std::to_string(maxLine_) +
+                   " bytes";
+        case kFileTooBig:
+            return tooBig(maxFile_);
+        case kReadError:
+            return " cannot be read";
+        default:
+            return {};
+    }
+}
+
 std::optional<Store> loadSnmprec(const std::string& path, std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = path + " is a folder, not a profile file";
         return std::nullopt;
     }
-    std::ifstream in(path);
+    // A regular file too big is refused before reading; anything else is bounded while read.
+    if (std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) > kMaxProfileBytes && !ec) {
+        error = path + tooBig(kMaxProfileBytes);
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;
         return std::nullopt;
     }
+    return loadSnmprec(in, path, error);
+}
+
+std::optional<Store> loadSnmprec(std::istream& in, const std::string& path, std::string& error) {
     Store store;
     std::string line;
-    size_t lineNo = 0;
     auto hint = store.end();
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    LineReader lines(in, kMaxProfileBytes);
+    LineReader::Status status;
+    while ((status = lines.next(line)) == LineReader::kLine) {
+        const size_t lineNo = lines.lineNo();
         if (line.empty() || line[0] == '#') {
             continue;
         }
@@ -344,8 +410,12 @@ std::optional<Store> loadSnmprec(const std::string& path, std::string& error) {
         hint = store.insert_or_assign(hint, std::move(*oid), std::move(*value));
         ++hint;
     }
-    if (in.bad()) {
-        error = "cannot read " + path;
+    if (status == LineReader::kLineTooLong) {
+        error = path + ":" + lines.problem(status);
+        return std::nullopt;
+    }
+    if (status != LineReader::kEnd || in.bad()) {
+        error = path + lines.problem(status == LineReader::kEnd ? LineReader::kReadError : status);
         return std::nullopt;
     }
     if (store.empty()) {

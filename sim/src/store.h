@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <istream>
 #include <map>
 #include <optional>
 #include <span>
@@ -77,7 +78,38 @@ std::optional<Value> parseValue(std::string_view type, std::string_view text);
 // plain printable text are written in hexadecimal with the 'x' suffix.
 std::string formatValue(const Value& v, char sep = '|');
 
+// Bounds on the files the agent reads, so that a wrong path (/dev/zero, a disk image) is
+// refused at once instead of filling memory. A line holds at most a 65535-octet string in
+// hexadecimal and its OID.
+constexpr size_t kMaxProfileBytes = size_t(256) << 20;
+constexpr size_t kMaxRulesBytes = size_t(16) << 20;
+constexpr size_t kMaxLineBytes = size_t(256) << 10;
+
+// " is larger than N MB", after a file's name.
+std::string tooBig(size_t maxBytes);
+
+// Lines of a text file, '\n' or "\r\n" ended, within a line length and a file size.
+class LineReader {
+  public:
+    enum Status { kLine, kEnd, kLineTooLong, kFileTooBig, kReadError };
+    LineReader(std::istream& in, size_t maxFile, size_t maxLine = kMaxLineBytes)
+        : in_(in), maxFile_(maxFile), maxLine_(maxLine) {}
+    // The next line, without its end; lineNo() is then its number.
+    Status next(std::string& line);
+    size_t lineNo() const { return lineNo_; }
+    // What went wrong after a status other than kLine and kEnd, with the line's number.
+    std::string problem(Status status) const;
+
+  private:
+    std::istream& in_;
+    size_t maxFile_, maxLine_;
+    size_t read_ = 0;
+    size_t lineNo_ = 0;
+};
+
 // Reads a whole .snmprec file; on failure returns nullopt and fills error.
 std::optional<Store> loadSnmprec(const std::string& path, std::string& error);
+// The same from a stream; name stands for the file in messages.
+std::optional<Store> loadSnmprec(std::istream& in, const std::string& name, std::string& error);
 
 }  // namespace corvane::sim

@@ -55,6 +55,24 @@ bool csvNeedsQuotes(const std::string& field) {
     return field.find_first_of(",\"\r\n") != std::string::npos;
 }
 
+// The text with every byte that is no UTF-8 as U+FFFD, so that the file is UTF-8 as it says.
+std::string validUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        std::uint32_t cp = 0;
+        const std::size_t length = sequenceLength(text, at, cp);
+        if (length == 0) {
+            out += kReplacement;
+            ++at;
+            continue;
+        }
+        out.append(text, at, length);
+        at += length;
+    }
+    return out;
+}
+
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -101,7 +119,7 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             line += ',';
-        const std::string& f = fields[i];
+        const std::string f = validUtf8(fields[i]);
         if (!csvNeedsQuotes(f)) {
             line += f;
             continue;
@@ -188,7 +206,12 @@ std::string JsonString(std::string_view text) {
     return out + "\"";
 }
 
-std::vector<std::string> JsonKeys(const std::vector<std::string>& captions) {
+std::vector<std::string> JsonKeys(const std::vector<std::string>& rawCaptions) {
+    // Keys are compared as written: captions that differ only in bytes that are no UTF-8 are
+    // the same key once those are U+FFFD.
+    std::vector<std::string> captions;
+    for (const std::string& caption : rawCaptions)
+        captions.push_back(validUtf8(caption));
     std::vector<std::string> keys;
     std::set<std::string> taken(captions.begin(), captions.end());
     std::set<std::string> used;

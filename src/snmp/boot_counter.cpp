@@ -47,6 +47,11 @@ bool sameHex(const std::string& a, const std::string& b) {
     return true;
 }
 
+// An empty ID would be written as a line without its first field, which no read takes back.
+bool validEngineId(const std::string& engineId) {
+    return !engineId.empty() && engineId.size() <= kMaxEngineIdLength;
+}
+
 struct Entry {
     std::string hexId;
     std::uint32_t boots;
@@ -201,7 +206,7 @@ bool writeInPlace(int fd, const std::string& text) {
 // count (0 without an entry) and returns the new one.
 int updateCounter(const std::string& file, const std::string& engineId,
                   const std::function<std::uint32_t(std::uint32_t)>& change, std::uint32_t& boots) {
-    if (engineId.size() > kMaxEngineIdLength)
+    if (!validEngineId(engineId))
         return kBootCounterEngineIdTooLong;
     LockedFile locked(file);
     if (!locked.ok()) {
@@ -246,7 +251,7 @@ int updateCounter(const std::string& file, const std::string& engineId,
 
 int getBootCounter(const std::string& file, const std::string& engineId, std::uint32_t& boots) {
     boots = 0;
-    if (engineId.size() > kMaxEngineIdLength)
+    if (!validEngineId(engineId))
         return kBootCounterEngineIdTooLong;
     std::vector<Entry> entries;
     if (int rc = readEntries(file, entries); rc != kBootCounterOk)

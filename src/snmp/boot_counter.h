@@ -8,7 +8,7 @@
 inline constexpr int kBootCounterOk = 0;
 inline constexpr int kBootCounterNoEntry = -1;
 inline constexpr int kBootCounterCannotOpen = -2;
-inline constexpr int kBootCounterEngineIdTooLong = -3;
+inline constexpr int kBootCounterEngineIdTooLong = -3;  // or empty
 inline constexpr int kBootCounterMalformed = -4;
 inline constexpr int kBootCounterWriteFailed = -5;
 

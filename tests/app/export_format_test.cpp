@@ -87,6 +87,15 @@ TEST(ExportFormat, JsonDocumentShape) {
               QJsonObject({{"Index", "2"}, {"Name", ""}, {"Index (3)", ""}, {"Index (2)", ""}}));
     EXPECT_EQ(rows[2].toObject().size(), 4);
 
+    // Captions that differ only in bytes that are no UTF-8 are one caption as written.
+    ExportDocument bytes;
+    bytes.Table.Captions = {"a\xff", "a\xfe", "a\xef\xbf\xbd"};
+    bytes.Table.Rows = {{"1", "2", "3"}};
+    EXPECT_EQ(parsed(DocumentJson(bytes), error).object()["rows"].toArray()[0].toObject(),
+              QJsonObject({{QString::fromUtf8("a\uFFFD"), "1"},
+                           {QString::fromUtf8("a\uFFFD (2)"), "2"},
+                           {QString::fromUtf8("a\uFFFD (3)"), "3"}}));
+
     d.Page = "Stub Area Table";
     d.Table = {};
     const QJsonObject empty = parsed(DocumentJson(d), error).object();
@@ -119,6 +128,9 @@ TEST(ExportFormat, Csv) {
         {{true, {"Name", "Location"}, {{"sw1", "rack 3, row 2"}}},
          "Name,sw1\r\nLocation,\"rack 3, row 2\"\r\n"},
         {{true, {"Name", "Location"}, {}}, ""},
+        // The file is UTF-8: other bytes become U+FFFD, valid sequences stay.
+        {{false, {"Gr\xc3\xbc\xc3\x9f"}, {{"bad \xff, byte"}, {"cut \xe2\x82"}}},
+         "Gr\xc3\xbc\xc3\x9f\r\n\"bad \xef\xbf\xbd, byte\"\r\ncut \xef\xbf\xbd\xef\xbf\xbd\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TableCsv(c.table), c.csv);

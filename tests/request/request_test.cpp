@@ -868,3 +868,55 @@ TEST_F(RequestTest, EndlessTablesAreCutAtTheirBound) {
                   "Table cut: only the first " + std::to_string(rows) + " rows are shown!");
     }
 }
+
+// The library reports a wrong pass phrase to a waiting request and to a handler in different
+// ways; the window shows the same text for both.
+TEST_F(RequestTest, WrongPassPhraseReadsTheSameSynchronouslyAndAsynchronously) {
+    struct Case {
+        const char* what;
+        const SNMPVarDescriptor* table;
+        std::uint8_t kind;
+        int indexCount;
+        bool parallel = false;
+        int level = 3;
+    } cases[] = {{"scalar group", kSystem, vlScalar, 0},
+                 {"table", kTable, vlTable, 1},
+                 {"table, columns side by side", kSparse, vlTable, 1, true},
+                 {"table, authNoPriv", kTable, vlTable, 1, false, 2}};
+    for (const Case& c : cases) {
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (async ? ", async" : ", sync"));
+            auto r = request(c.table, c.kind, c.indexCount);
+            useV3(*r);
+            r->Security.SecurityLevel = c.level;
+            r->Security.AuthPassword = "not-the-pass-phrase";
+            r->ParallelColumns = c.parallel;
+            Walked w;
+            if (c.kind == vlScalar && async) {
+                bool done = false;
+                r->GetAsync(
+                    w.ok,
+                    [&](NmSNMPError& e, NmSNMPVarList&) {
+                        w.code = e.Code;
+                        w.text = e.Text;
+                        done = true;
+                    },
+                    this, true);
+                (void)QTest::qWaitFor([&] { return done; }, 5000);
+                EXPECT_TRUE(done);
+            } else if (c.kind == vlScalar) {
+                r->OnError = [&](NmSNMPError* e) {
+                    w.code = e->Code;
+                    w.text = e->Text;
+                };
+                r->Get(w.ok, true);
+            } else {
+                w = walk(*r, async);
+            }
+            EXPECT_TRUE(w.rows.empty());
+            EXPECT_EQ(w.text, "(SNMPv3USM) Authentication failure!");
+            EXPECT_EQ(w.code, -308);
+            (void)QTest::qWaitFor([&] { return r->PendingReplies == 0; }, 3000);
+        }
+    }
+}

@@ -2,8 +2,11 @@
 // option; what it accepts it answers.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,6 +34,15 @@ TEST(SimStart, RefusesWhatItCannotServe) {
     TempDir dir;
     const std::string good = dir.write("good.snmprec", kGoodProfile);
     fs::create_directory(dir.path() + "/folder.rules");
+    // A port another socket holds.
+    const int busy = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t addrLen = sizeof addr;
+    ASSERT_EQ(bind(busy, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(getsockname(busy, reinterpret_cast<sockaddr*>(&addr), &addrLen), 0);
+    const std::string busyListen = "udp:127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
     struct Case {
         const char* what;
         std::string profile;  // file contents; empty: the good profile
@@ -93,6 +105,81 @@ TEST(SimStart, RefusesWhatItCannotServe) {
          "",
          {"--community", "meadow/" + std::string(300, 'w')},
          {"--community", "write community", "longer"}},
+        // Files that never end or never end a line are cut off, not read into memory.
+        {"profile that never ends", "", "", {"--profile", "/dev/zero"}, {"/dev/zero:1:", "longer"}},
+        {"rules that never end", "", "", {"--rules", "/dev/zero"}, {"/dev/zero:1:", "longer"}},
+        {"profile line of 300000 bytes",
+         "1.3.6.1.2.1.1.1.0|4|x\n1.3.6.1.2.1.1.5.0|4|" + std::string(300000, 'a') + "\n",
+         "",
+         {},
+         {"p.snmprec:2:", "longer than 262144"}},
+        {"rules file of 17 MB",
+         kGoodProfile,
+         std::string(std::size_t(17) << 20, '\n'),
+         {},
+         {"p.rules", "larger than 16 MB"}},
+        // The library would take an empty or partial endpoint as every interface, port 161.
+        {"empty endpoint", "", "", {"--listen", ""}, {"--listen", "udp:ADDR:PORT", "empty"}},
+        {"endpoint without address", "", "", {"--listen", "udp:"}, {"'udp:'", "no ADDR"}},
+        {"endpoint with empty address", "", "", {"--listen", "udp::161"}, {"no ADDR"}},
+        {"endpoint without port", "", "", {"--listen", "udp:127.0.0.1"}, {"no PORT"}},
+        {"endpoint port too big", "", "", {"--listen", "udp:127.0.0.1:65536"}, {"no PORT"}},
+        {"endpoint without transport",
+         "",
+         "",
+         {"--listen", "127.0.0.1:0"},
+         {"udp:ADDR:PORT", "'127.0.0.1:0'"}},
+        {"port alone", "", "", {"--listen", "1161"}, {"udp:ADDR:PORT", "'1161'"}},
+        {"IPv6 address without brackets", "", "", {"--listen", "udp6:::1:0"}, {"[ADDR]"}},
+        {"endpoint in use",
+         "",
+         "",
+         {"--listen", busyListen},
+         {busyListen, "cannot listen", "Address already in use"}},
+        {"address of no local interface",
+         "",
+         "",
+         {"--listen", "udp:192.0.2.1:1161"},
+         {"192.0.2.1", "cannot listen", "Cannot assign requested address"}},
+        // SNMPv3 users: the reason, in the simulator's words, and never the pass phrase.
+        {"unknown authentication protocol",
+         "",
+         "",
+         {"--v3-user", "ops:MD9:secret-pass"},
+         {"--v3-user ops", "authentication protocol MD9"}},
+        {"short authentication pass phrase",
+         "",
+         "",
+         {"--v3-user", "ops:SHA:short7!"},
+         {"--v3-user ops", "at least 8"}},
+        {"unknown privacy protocol",
+         "",
+         "",
+         {"--v3-user", "ops:SHA:secret-pass:ROT13:secret-pass"},
+         {"--v3-user ops", "privacy protocol ROT13"}},
+        {"short privacy pass phrase",
+         "",
+         "",
+         {"--v3-user", "ops:SHA:secret-pass:AES:short7!"},
+         {"--v3-user ops", "privacy pass phrase", "at least 8"}},
+        {"user name too long",
+         "",
+         "",
+         {"--v3-user", std::string(33, 'u') + ":SHA:secret-pass"},
+         {"--v3-user", "1 to 32"}},
+        // Control characters reach the terminal escaped.
+        {"escape sequence in a number", "", "", {"--delay", "1\x1b[2J"}, {"'1\\x1b[2J'"}},
+        {"tab in an option name", "", "", {"--bo\tgus", "1"}, {"--bo\\x09gus"}},
+        {"line feed in an endpoint",
+         "",
+         "",
+         {"--listen", "udp:127.0.0.1:0\nready"},
+         {"udp:127.0.0.1:0\\x0aready"}},
+        {"C1 control and a stray byte",
+         "",
+         "",
+         {"--jump", "x\xc2\x9by\xffz"},
+         {"x\\xc2\\x9by\\xffz"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,10 +206,20 @@ TEST(SimStart, RefusesWhatItCannotServe) {
         for (const auto& text : c.expect) {
             EXPECT_NE(r.err.find(text), std::string::npos) << text << " not in: " << r.err;
         }
-        // No community ever appears in a message.
+        // One line, with nothing of the library's before it, and no raw control character.
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("corvane-sim: ", 0), 0u) << r.err;
+        EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end() - (r.err.empty() ? 0 : 1), [](char ch) {
+            const auto u = static_cast<unsigned char>(ch);
+            return u < 0x20 || u == 0x7f || u == 0x9b;
+        })) << r.err;
+        // No community or pass phrase ever appears in a message.
         EXPECT_EQ(r.err.find("rea\td"), std::string::npos);
         EXPECT_EQ(r.err.find("wwwwwwww"), std::string::npos);
+        EXPECT_EQ(r.err.find("short7"), std::string::npos);
+        EXPECT_EQ(r.err.find("secret-pass"), std::string::npos);
     }
+    close(busy);
 }
 
 TEST(SimStart, AnswersCommunitiesAndUsersWithBlanksAndQuotes) {

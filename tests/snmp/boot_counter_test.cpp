@@ -170,6 +170,10 @@ TEST(BootCounter, ReadResults) {
     EXPECT_EQ(getBootCounter(file, "x", boots), kBootCounterCannotOpen);
     EXPECT_EQ(boots, 0u);
     EXPECT_EQ(getBootCounter(file, std::string(33, 'e'), boots), kBootCounterEngineIdTooLong);
+    // An empty ID is refused before anything is written: its line could not be read back.
+    EXPECT_EQ(getBootCounter(file, "", boots), kBootCounterEngineIdTooLong);
+    EXPECT_EQ(incrementBootCounter(file, "", boots), kBootCounterEngineIdTooLong);
+    EXPECT_FALSE(std::filesystem::exists(file));
     std::ofstream(file) << "not-hex 3\n";
     EXPECT_EQ(getBootCounter(file, "x", boots), kBootCounterMalformed);
 }

@@ -19,6 +19,7 @@
 #include "global_session.h"
 #include "messages.h"
 #include "session.h"
+#include "sim_process.h"
 #include "snmpd_fixture.h"
 
 namespace {
@@ -335,4 +336,68 @@ TEST_F(SessionTest, UnresolvableHostAndBadParameters) {
     NmSNMPSecurity badAuth = v3();
     badAuth.AuthProtocol = 9;
     EXPECT_EQ(get(badAuth, kSysDescr, r), 1412);
+}
+
+// A wrong pass phrase, an unknown user: the same cause gives the same status and text whether
+// the request waited for its answer or came back through the event pump.
+TEST(SessionAgainstSimulator, SecurityFailuresReadTheSameSynchronouslyAndAsynchronously) {
+    QTemporaryDir folder;
+    InitGlobalSession(folder.path().toStdString());
+    corvane::test::SimProcess sim("corvane-a");
+    ASSERT_TRUE(sim.ready());
+    auto v3 = [](const std::string& user, const std::string& authPass) {
+        NmSNMPSecurity s;
+        s.Version = 3;
+        s.SecurityModel = 3;
+        s.SecurityLevel = 3;
+        s.SecurityName = user;
+        s.AuthProtocol = 5;  // SHA-256
+        s.AuthPassword = authPass;
+        s.PrivProtocol = 4;  // AES-128
+        s.PrivPassword = "corvane-priv";
+        return s;
+    };
+    struct Case {
+        const char* what;
+        NmSNMPSecurity sec;
+        const char* text;
+    } cases[] = {
+        {"wrong pass phrase", v3("corvane", "not-the-pass-phrase"),
+         "(SNMPv3USM) Authentication failure!"},
+        {"unknown user", v3("nobody", "corvane-auth"), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SnmpTarget t = prepareTarget(NmSNMPDevice{"127.0.0.1", sim.port()}, c.sec, 100, 1);
+        SnmpPdu p;
+        preparePdu(p, c.sec, NmSNMPScope{});
+        p.vbs = {{kSysDescr, SnmpValue::null()}};
+        bool done = false;
+        SnmpResponse asyncAnswer;
+        ASSERT_EQ(GlobalSession->asyncRequest(PduType::Get, t, p,
+                                              [&](const SnmpResponse& r) {
+                                                  asyncAnswer = r;
+                                                  done = true;
+                                              }),
+                  0);
+        (void)QTest::qWaitFor([&] { return done; }, 5000);
+        ASSERT_TRUE(done);
+        // Then the same synchronously, on sessions of its own.
+        SnmpResponse syncAnswer;
+        const int syncStatus = GlobalSession->syncRequest(PduType::Get, t, p, syncAnswer);
+        EXPECT_NE(syncStatus, 0);
+        EXPECT_NE(syncStatus, ssTimeout);
+        EXPECT_EQ(asyncAnswer.status, syncStatus);
+
+        int syncCode = 0, asyncCode = 0;
+        std::string syncText, asyncText;
+        TranslateStatus(syncStatus, syncCode, syncText);
+        TranslateStatus(asyncAnswer.status, asyncCode, asyncText);
+        EXPECT_EQ(asyncText, syncText);
+        if (c.text) {
+            EXPECT_EQ(asyncText, c.text);
+        }
+        GlobalSession->closeAll();
+    }
+    GlobalSession->closeAll();
 }
