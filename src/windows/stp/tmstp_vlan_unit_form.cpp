@@ -50,6 +50,19 @@ QString numbered(const char* stem, int n) {
     throw std::runtime_error(std::string("\"") + caption + "\" is empty; nothing was written.");
 }
 
+QCheckBox* newCheck(QWidget* parent, const QString& caption, const QString& name) {
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    return check;
+}
+
+QLineEdit* newEdit(QWidget* parent, const QString& name, int width) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
 }  // namespace
 
 TMSTPVLANUnitForm::TMSTPVLANUnitForm(const DedicatedWindowContext& context) : TBasicForm(context) {
@@ -109,75 +122,9 @@ TMSTPVLANUnitForm::TMSTPVLANUnitForm(const DedicatedWindowContext& context) : TB
 void TMSTPVLANUnitForm::buildControls() {
     ListView1 = MakeListView(this, "ListView1");
     ListView1->setMinimumSize(Scaled(560), Scaled(170));
-
-    const auto makeCheck = [this](const QString& caption, const QString& name) {
-        auto* check = new QCheckBox(caption, this);
-        check->setObjectName(name);
-        return check;
-    };
-    const auto makeEdit = [this](const QString& name, int width) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        edit->setFixedWidth(width);
-        return edit;
-    };
-
-    GroupBoxID = new QGroupBox(QStringLiteral("MSTP ID"), this);
-    GroupBoxID->setObjectName(QStringLiteral("GroupBoxID"));
-    VIDEdit = makeEdit(QStringLiteral("VIDEdit"), Scaled(60));
-    chkVID = makeCheck(QString(), QStringLiteral("chkVID"));
-    chkVID->setChecked(true);
-    chkVID->setEnabled(false);
-    chkVID->hide();
-    auto* idRow = new QHBoxLayout(GroupBoxID);
-    idRow->addWidget(new QLabel(QStringLiteral("MSTP Instance ID"), GroupBoxID));
-    idRow->addWidget(VIDEdit);
-    idRow->addStretch(1);
-
-    GroupBoxRange = new QGroupBox(QStringLiteral("VLAN Range List"), this);
-    GroupBoxRange->setObjectName(QStringLiteral("GroupBoxRange"));
-    auto* ranges = new QGridLayout(GroupBoxRange);
-    ranges->setVerticalSpacing(Scaled(4));
-    for (int k = 1; k <= kRangeCount; ++k) {
-        auto* check =
-            makeCheck(QString::fromStdString(VlanFieldCaption(k)), numbered("cbxVlanRange", k));
-        auto* edit = makeEdit(numbered("VLANRangeEdit", k), Scaled(230));
-        cbxVlanRange[static_cast<std::size_t>(k - 1)] = check;
-        VLANRangeEdit[static_cast<std::size_t>(k - 1)] = edit;
-        ranges->addWidget(check, k - 1, 0);
-        ranges->addWidget(edit, k - 1, 1);
-    }
-
-    GroupBoxOther = new QGroupBox(QStringLiteral("Other"), this);
-    GroupBoxOther->setObjectName(QStringLiteral("GroupBoxOther"));
-    auto* other = new QGridLayout(GroupBoxOther);
-    other->setVerticalSpacing(Scaled(4));
-    CheckBoxPriority = makeCheck(QStringLiteral("Priority"), QStringLiteral("CheckBoxPriority"));
-    PriorityEdit = makeEdit(QStringLiteral("PriorityEdit"), Scaled(150));
-    other->addWidget(CheckBoxPriority, 0, 0);
-    other->addWidget(PriorityEdit, 0, 1);
-    for (int i = 0; i < kStatusColumnCount; ++i) {
-        auto* check =
-            makeCheck(QString::fromLatin1(kStatusCaptions[i]), numbered("CheckBox", i + 1));
-        check->setEnabled(false);
-        auto* edit = makeEdit(numbered("Edit", i + 1), Scaled(150));
-        CheckBox[static_cast<std::size_t>(i)] = check;
-        Edit[static_cast<std::size_t>(i)] = edit;
-        other->addWidget(check, i + 1, 0);
-        other->addWidget(edit, i + 1, 1);
-    }
-    cbxType = makeCheck(QStringLiteral("Type"), QStringLiteral("cbxType"));
-    cbxType->setEnabled(false);
-    TypeComboBox = new QComboBox(this);
-    TypeComboBox->setObjectName(QStringLiteral("TypeComboBox"));
-    TypeComboBox->setFixedWidth(Scaled(150));
-    other->addWidget(cbxType, kStatusColumnCount + 1, 0);
-    other->addWidget(TypeComboBox, kStatusColumnCount + 1, 1);
-    cbxRow = makeCheck(QString(), QStringLiteral("cbxRow"));
-    cbxRow->hide();
-    RowComboBox = new QComboBox(this);
-    RowComboBox->setObjectName(QStringLiteral("RowComboBox"));
-    RowComboBox->hide();
+    buildIdGroup();
+    buildRangeGroup();
+    buildOtherGroup();
 
     auto* left = new QVBoxLayout;
     left->addWidget(GroupBoxID);
@@ -207,7 +154,74 @@ void TMSTPVLANUnitForm::buildControls() {
                                          BT_Delete, BT_CheckAll, BT_ClearChecks, BT_Close}),
                  StatusBar);
     resize(sizeHint());
+    connectButtons();
+}
 
+void TMSTPVLANUnitForm::buildIdGroup() {
+    GroupBoxID = new QGroupBox(QStringLiteral("MSTP ID"), this);
+    GroupBoxID->setObjectName(QStringLiteral("GroupBoxID"));
+    VIDEdit = newEdit(this, QStringLiteral("VIDEdit"), Scaled(60));
+    chkVID = newCheck(this, QString(), QStringLiteral("chkVID"));
+    chkVID->setChecked(true);
+    chkVID->setEnabled(false);
+    chkVID->hide();
+    auto* idRow = new QHBoxLayout(GroupBoxID);
+    idRow->addWidget(new QLabel(QStringLiteral("MSTP Instance ID"), GroupBoxID));
+    idRow->addWidget(VIDEdit);
+    idRow->addStretch(1);
+}
+
+void TMSTPVLANUnitForm::buildRangeGroup() {
+    GroupBoxRange = new QGroupBox(QStringLiteral("VLAN Range List"), this);
+    GroupBoxRange->setObjectName(QStringLiteral("GroupBoxRange"));
+    auto* ranges = new QGridLayout(GroupBoxRange);
+    ranges->setVerticalSpacing(Scaled(4));
+    for (int k = 1; k <= kRangeCount; ++k) {
+        auto* check = newCheck(this, QString::fromStdString(VlanFieldCaption(k)),
+                               numbered("cbxVlanRange", k));
+        auto* edit = newEdit(this, numbered("VLANRangeEdit", k), Scaled(230));
+        cbxVlanRange[static_cast<std::size_t>(k - 1)] = check;
+        VLANRangeEdit[static_cast<std::size_t>(k - 1)] = edit;
+        ranges->addWidget(check, k - 1, 0);
+        ranges->addWidget(edit, k - 1, 1);
+    }
+}
+
+void TMSTPVLANUnitForm::buildOtherGroup() {
+    GroupBoxOther = new QGroupBox(QStringLiteral("Other"), this);
+    GroupBoxOther->setObjectName(QStringLiteral("GroupBoxOther"));
+    auto* other = new QGridLayout(GroupBoxOther);
+    other->setVerticalSpacing(Scaled(4));
+    CheckBoxPriority =
+        newCheck(this, QStringLiteral("Priority"), QStringLiteral("CheckBoxPriority"));
+    PriorityEdit = newEdit(this, QStringLiteral("PriorityEdit"), Scaled(150));
+    other->addWidget(CheckBoxPriority, 0, 0);
+    other->addWidget(PriorityEdit, 0, 1);
+    for (int i = 0; i < kStatusColumnCount; ++i) {
+        auto* check =
+            newCheck(this, QString::fromLatin1(kStatusCaptions[i]), numbered("CheckBox", i + 1));
+        check->setEnabled(false);
+        auto* edit = newEdit(this, numbered("Edit", i + 1), Scaled(150));
+        CheckBox[static_cast<std::size_t>(i)] = check;
+        Edit[static_cast<std::size_t>(i)] = edit;
+        other->addWidget(check, i + 1, 0);
+        other->addWidget(edit, i + 1, 1);
+    }
+    cbxType = newCheck(this, QStringLiteral("Type"), QStringLiteral("cbxType"));
+    cbxType->setEnabled(false);
+    TypeComboBox = new QComboBox(this);
+    TypeComboBox->setObjectName(QStringLiteral("TypeComboBox"));
+    TypeComboBox->setFixedWidth(Scaled(150));
+    other->addWidget(cbxType, kStatusColumnCount + 1, 0);
+    other->addWidget(TypeComboBox, kStatusColumnCount + 1, 1);
+    cbxRow = newCheck(this, QString(), QStringLiteral("cbxRow"));
+    cbxRow->hide();
+    RowComboBox = new QComboBox(this);
+    RowComboBox->setObjectName(QStringLiteral("RowComboBox"));
+    RowComboBox->hide();
+}
+
+void TMSTPVLANUnitForm::connectButtons() {
     connect(BT_Refresh, &QPushButton::clicked, this, [this] { RefreshClick(); });
     connect(BT_Edit, &QPushButton::clicked, this, [this] { EditClick(); });
     connect(BT_Add, &QPushButton::clicked, this, [this] { AddClick(); });
