@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "binding_scopes.h"
+#include "button_column.h"
 #include "config_geometry.h"
 #include "copy_export.h"
 #include "list_view_fit.h"
@@ -28,7 +29,6 @@
 #include "message_box.h"
 #include "rate_chart.h"
 #include "value_conversion.h"
-#include "window_parts.h"
 #include "windows_log.h"
 
 namespace {
@@ -153,7 +153,7 @@ TTrafficGraph::TTrafficGraph(const DedicatedWindowContext& context, const QStrin
     content->addWidget(LV_Samples, 2);
     TButtonColumn* column = buildColumn(ifIndex);
     StatusBar1 = MakeStatusBar(this, "StatusBar1");
-    FrameWindow(this, content, column, StatusBar1);
+    FrameDedicatedWindow(this, content, column, StatusBar1, kInterfacesFrame);
     resize(Scaled(1100), Scaled(640));
 
     Timer1 = new QTimer(this);

@@ -19,10 +19,41 @@
 #include "copy_export.h"
 #include "field_checks.h"
 #include "mstp_new_request_edits.h"
+#include "option_lists.h"
 #include "stp_widgets.h"
 #include "vlan_list.h"
 
 namespace {
+
+// clang-format off
+
+const SNMPVarDescriptor dtMstpInstanceTable[] = {
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.1", "Instance ID", 0x02, 0x01},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.2", "1-512", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.3", "513-1024", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.4", "1025-1536", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.5", "1537-2048", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.6", "2049-2560", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.7", "2561-3072", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.8", "3073-3584", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.9", "3585-4096", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.10", "Type", 0x02, 0x02, &olMstiType},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.12", "Priority", 0x02, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.13", "Designated Root Bridge", 0x04, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.14", "External Root Cost", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.15", "Regional Root Bridge", 0x04, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.16", "Internal Root Cost", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.17", "Designated Bridge", 0x04, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.18", "Root Port", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.19", "Max Age", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.20", "Forward Delay", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.21", "Last Topology Change", 0x43, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.22", "Top Changes Count", 0x41, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.23", "Remain Hops", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.24", "Row Status", 0x02, 0x06, &olRowStatusCreateDestroy},
+    {}};
+
+// clang-format on
 
 // The request time-out of the instance table: 6 s.
 constexpr int kInstanceTimeout = 600;
@@ -149,10 +180,10 @@ void TMSTPVLANUnitForm::buildControls() {
     BT_ClearChecks = MakeColumnButton(this, QStringLiteral("Clear Checks"), "BT_ClearChecks");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
     StatusBar = MakeStpStatusBar(this);
-    LayOutWindow(this, content,
-                 MakeButtonColumn(this, {StaticText1, SamplesLabel, BT_Refresh, BT_Edit, BT_Add,
-                                         BT_Delete, BT_CheckAll, BT_ClearChecks, BT_Close}),
-                 StatusBar);
+    auto* column = new TButtonColumn(this, nullptr, TButtonColumn::Bare);
+    column->AddControls({StaticText1, SamplesLabel, BT_Refresh, BT_Edit, BT_Add, BT_Delete,
+                         BT_CheckAll, BT_ClearChecks, BT_Close});
+    FrameDedicatedWindow(this, content, column, StatusBar, kStpFrame);
     resize(sizeHint());
     connectButtons();
 }
