@@ -94,6 +94,13 @@ auto bindingOf() {
     };
 }
 
+// The bit-map binding of a list window, from its columns.
+auto bindingOf(LldpBitMapColumns columns) {
+    return [columns = std::move(columns)](QWidget* form) -> std::unique_ptr<NmSNMPRequest2Edits> {
+        return std::make_unique<LldpBitMapBinding>(form, columns.Decoded, columns.Encoded);
+    };
+}
+
 template <class Dialog>
 auto dialogOf() {
     return [](QWidget* owner) -> std::unique_ptr<TLLDPTlvDialog> {
@@ -108,7 +115,7 @@ LldpListSetup portConfig() {
     s.Table = dtLldpPortConfig;
     s.Kind = vlTableRows;
     s.IndexCount = 1;
-    s.MakeBinding = bindingOf<NewRequest2Edits>();
+    s.MakeBinding = bindingOf(PortConfigColumns());
     s.SetCaption = "Set";
     s.Rows = {{"Port Number", 0, K::Static},
               {"Admin State", 1, K::Choice},
@@ -124,7 +131,7 @@ LldpListSetup dot3PortConfig() {
     s.Table = dtLldpDot3PortConfig;
     s.Kind = vlTableRows;
     s.IndexCount = 1;
-    s.MakeBinding = bindingOf<LLDPDot3PortConfigNewRequest2Edits>();
+    s.MakeBinding = bindingOf(Dot3PortConfigColumns());
     s.SetCaption = "Edit";
     s.Rows = {{"Port Number", 0, K::Static}, {"TLVs TX Enable", 1, K::Tlv}};
     s.MakeTlvDialog = dialogOf<TLLDPDot3PortConfigurationForm>();
@@ -138,7 +145,7 @@ LldpListSetup medPortConfig() {
     s.Table = dtLldpMedPortConfig;
     s.Kind = vlTableRows;
     s.IndexCount = 1;
-    s.MakeBinding = bindingOf<NewRequest2Edits5>();
+    s.MakeBinding = bindingOf(MedPortConfigColumns());
     s.SetCaption = "Set";
     s.Rows = {{"Port Number", 0, K::Static},
               {"Capability Supported", 1, K::Static},
@@ -198,17 +205,16 @@ TLLDPConfigProtocolVLANForm::TLLDPConfigProtocolVLANForm(const DedicatedWindowCo
 
 TLLDPDot3LinkAggForm::TLLDPDot3LinkAggForm(const DedicatedWindowContext& context)
     : TLLDPListForm(context, dataTable(dtLldpDot3LocalLinkAggregation, 1,
-                                       bindingOf<NewRequest2Edits1>(), 520)) {}
+                                       bindingOf(LocalLinkAggregationColumns()), 520)) {}
 
 TLLDPDot3RemoteLinkAggForm::TLLDPDot3RemoteLinkAggForm(const DedicatedWindowContext& context)
     : TLLDPListForm(context, dataTable(dtLldpDot3RemoteLinkAggregation, 3,
-                                       bindingOf<NewRequest2Edits2>(), 640)) {}
+                                       bindingOf(RemoteLinkAggregationColumns()), 640)) {}
 
 TLLDPRemoteDataCapabilitiesForm::TLLDPRemoteDataCapabilitiesForm(
     const DedicatedWindowContext& context)
-    : TLLDPListForm(
-          context, dataTable(dtLldpMedRemoteCapabilities, 3, bindingOf<NewRequest2Edits8>(), 900)) {
-}
+    : TLLDPListForm(context, dataTable(dtLldpMedRemoteCapabilities, 3,
+                                       bindingOf(RemoteMedCapabilityColumns()), 900)) {}
 
 TLLDPRemoteForm::TLLDPRemoteForm(const DedicatedWindowContext& context)
     : TLLDPListForm(context, [] {
