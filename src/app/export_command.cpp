@@ -672,42 +672,125 @@ int RunExport(const ExportRequest& request, std::string& out, std::string& err) 
     }
 }
 
-int RunExportAll(const ExportRequest& request) {
-    const auto say = [](const std::string& text) {
-        std::fputs(text.c_str(), stderr);
-        std::fflush(stderr);
-    };
-    const QString folder = QString::fromLocal8Bit(request.Folder.c_str());
-    if (!QDir().mkpath(folder)) {
+namespace {
+
+// Progress and failures of --export-all go to standard error at once.
+void say(const std::string& text) {
+    std::fputs(text.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+// An entry left unread once the switch has stopped answering: its pages, empty.
+EntryRead notReadEntry(const MenuEntry& entry) {
+    EntryRead read;
+    read.Outcome = ReadOutcome::NotRead;
+    read.Status = "Not read: the switch had stopped answering.";
+    read.Version = versionText(DefaultSecurity.Version);
+    read.Title = utf8(QString::fromUtf8(entry.Title) + QString::fromStdString(DeviceAddress));
+    const std::size_t pages =
+        entry.Layout == WindowLayout::Pages ? std::max<std::size_t>(entry.Pages.size(), 1) : 1;
+    for (std::size_t p = 0; p < pages; ++p)
+        read.Tables.emplace_back(pageTitle(entry, p), ExportTable{});
+    return read;
+}
+
+// The files of --export-all and the index that lists them.
+struct ExportFolder {
+    QDir dir;
+    QString indexPath;
+    std::string extension;
+    std::vector<IndexLine> index;
+    std::set<std::string> usedNames;  // in lower case: some file systems ignore letter case
+
+    // A file name not used yet, from the entry's menu path and the page.
+    std::string freeName(std::vector<std::string> parts, const std::string& page) {
+        if (!page.empty())
+            parts.push_back(page);
+        const std::string base = SafeFileName(parts);
+        std::string file = base + extension;
+        for (int k = 2; usedNames.count(lower(file)); ++k)
+            file = base + " (" + std::to_string(k) + ")" + extension;
+        usedNames.insert(lower(file));
+        return file;
+    }
+
+    // One file per page, then the index again; false (said) when a file cannot be written.
+    bool write(ExportFormat format, const std::vector<std::string>& captions,
+               const std::string& path, const EntryRead& read, std::size_t& rows) {
+        std::string error;
+        for (const auto& [page, table] : read.Tables) {
+            const std::string file = freeName(captions, page);
+            if (!writeFile(dir.filePath(QString::fromStdString(file)),
+                           formatted(format, documentOf(path, page, read, table)), error)) {
+                say("\ncorvane: " + error + "\n");
+                return false;
+            }
+            rows += table.Rows.size();
+            index.push_back({path, page, file, std::to_string(table.Rows.size()), read.Status,
+                             std::to_string(read.Milliseconds)});
+        }
+        if (!writeFile(indexPath, indexCsv(index), error)) {
+            say("\ncorvane: " + error + "\n");
+            return false;
+        }
+        return true;
+    }
+};
+
+void sayOutcome(const EntryRead& read, std::size_t rows) {
+    const std::string summary = std::to_string(rows) + (rows == 1 ? " row, " : " rows, ") +
+                                std::to_string(read.Milliseconds) + " ms";
+    switch (read.Outcome) {
+        case ReadOutcome::Ok:
+            say(summary + "\n");
+            break;
+        case ReadOutcome::Cut:
+            say(summary + "; the table was cut: " + read.Status + "\n");
+            break;
+        default:
+            say(read.Status + "\n");
+    }
+}
+
+// The folder made and an empty index written into it, then the session started; 0 or the
+// exit code.
+int prepareExportAll(const ExportRequest& request, ExportFolder& folder) {
+    const QString path = QString::fromLocal8Bit(request.Folder.c_str());
+    if (!QDir().mkpath(path)) {
         say("corvane: cannot make the folder " + request.Folder + "\n");
         return 2;
     }
-    const QDir dir(folder);
-    const QString indexPath = dir.filePath(QStringLiteral("index.csv"));
-    std::vector<IndexLine> index;
+    folder.dir = QDir(path);
+    folder.indexPath = folder.dir.filePath(QStringLiteral("index.csv"));
+    folder.extension = request.Format == ExportFormat::Json ? ".json" : ".csv";
     std::string error;
-    if (!writeFile(indexPath, indexCsv(index), error)) {
+    if (!writeFile(folder.indexPath, indexCsv(folder.index), error)) {
         say("corvane: " + error + "\n");
         return 2;
     }
-    {
-        std::string err;
-        if (const int rc = startSession(request, err); rc != 0) {
-            say(err);
-            return rc;
-        }
+    std::string err;
+    if (const int rc = startSession(request, err); rc != 0) {
+        say(err);
+        return rc;
     }
+    return 0;
+}
+
+}  // namespace
+
+int RunExportAll(const ExportRequest& request) {
+    ExportFolder folder;
+    if (const int rc = prepareExportAll(request, folder); rc != 0)
+        return rc;
 
     const std::span<const MenuEntry> menu = menuCatalogue();
     std::vector<std::size_t> entries;
     for (std::size_t i = 0; i < menu.size(); ++i)
         if (IsExportable(menu[i]))
             entries.push_back(i);
-    const std::string extension = request.Format == ExportFormat::Json ? ".json" : ".csv";
 
     const InterruptWatch watch;
     const std::function<bool()> stop = [] { return InterruptWatch::interrupted(); };
-    std::set<std::string> usedNames;  // in lower case: some file systems ignore letter case
     bool switchGone = false;
     int rc = 0;
     std::size_t done = 0;
@@ -719,16 +802,7 @@ int RunExportAll(const ExportRequest& request) {
 
         EntryRead read;
         if (switchGone) {
-            read.Outcome = ReadOutcome::NotRead;
-            read.Status = "Not read: the switch had stopped answering.";
-            read.Version = versionText(DefaultSecurity.Version);
-            read.Title =
-                utf8(QString::fromUtf8(entry.Title) + QString::fromStdString(DeviceAddress));
-            const std::size_t pages = entry.Layout == WindowLayout::Pages
-                                          ? std::max<std::size_t>(entry.Pages.size(), 1)
-                                          : 1;
-            for (std::size_t p = 0; p < pages; ++p)
-                read.Tables.emplace_back(pageTitle(entry, p), ExportTable{});
+            read = notReadEntry(entry);
         } else {
             try {
                 read = ReadEntry(entry, -1, stop);
@@ -744,49 +818,13 @@ int RunExportAll(const ExportRequest& request) {
         if (read.Tables.empty())
             read.Tables.emplace_back(std::string(), ExportTable{});
 
-        std::vector<std::string> captions = menuPath(menu, entries[n]);
         std::size_t rows = 0;
-        bool written = true;
-        for (const auto& [page, table] : read.Tables) {
-            std::vector<std::string> parts = captions;
-            if (!page.empty())
-                parts.push_back(page);
-            const std::string base = SafeFileName(parts);
-            std::string file = base + extension;
-            for (int k = 2; usedNames.count(lower(file)); ++k)
-                file = base + " (" + std::to_string(k) + ")" + extension;
-            usedNames.insert(lower(file));
-            if (!writeFile(dir.filePath(QString::fromStdString(file)),
-                           formatted(request.Format, documentOf(path, page, read, table)), error)) {
-                say("\ncorvane: " + error + "\n");
-                written = false;
-                break;
-            }
-            rows += table.Rows.size();
-            index.push_back({path, page, file, std::to_string(table.Rows.size()), read.Status,
-                             std::to_string(read.Milliseconds)});
-        }
-        if (written && !writeFile(indexPath, indexCsv(index), error)) {
-            say("\ncorvane: " + error + "\n");
-            written = false;
-        }
-        if (!written) {
+        if (!folder.write(request.Format, menuPath(menu, entries[n]), path, read, rows)) {
             rc = 1;
             break;
         }
         ++done;
-        const std::string summary = std::to_string(rows) + (rows == 1 ? " row, " : " rows, ") +
-                                    std::to_string(read.Milliseconds) + " ms";
-        switch (read.Outcome) {
-            case ReadOutcome::Ok:
-                say(summary + "\n");
-                break;
-            case ReadOutcome::Cut:
-                say(summary + "; the table was cut: " + read.Status + "\n");
-                break;
-            default:
-                say(read.Status + "\n");
-        }
+        sayOutcome(read, rows);
         if (read.Outcome == ReadOutcome::TimedOut && !switchGone && !switchAnswers()) {
             switchGone = true;
             rc = 1;
@@ -796,7 +834,7 @@ int RunExportAll(const ExportRequest& request) {
     }
     if (InterruptWatch::interrupted()) {
         say("corvane: interrupted after " + std::to_string(done) + " of " +
-            std::to_string(entries.size()) + " entries; " + utf8(indexPath) +
+            std::to_string(entries.size()) + " entries; " + utf8(folder.indexPath) +
             " lists the files written.\n");
         return 130;
     }

@@ -506,7 +506,7 @@ void TMainForm::placePanel(TChassisPanel* panel) {
     ReadGroup reads(this);
     const int h = panel->height(), w = panel->width();
     // The steps show the outcomes of the reads made ahead, in their order.
-    if (!Guarded([panel] { panel->LoadPanel(); }, {})) {
+    if (!Guarded([panel] { panel->LoadPanel(); }, ToDebugLog(lcApp(), "panel load"))) {
         // The main window is left as it was.
         loadingPanel_ = nullptr;
         delete panel;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include "app_log.h"
 #include "error_boundary.h"
 
 TWaitingForm::TWaitingForm(QWidget* owner, Load load)
@@ -35,7 +36,7 @@ void TWaitingForm::showEvent(QShowEvent* e) {
             if (self)
                 self->closeSoon();
         };
-        if (!load_ || !Guarded([&] { load_(ended); }, {}))
+        if (!load_ || !Guarded([&] { load_(ended); }, ToDebugLog(lcApp(), "panel load")))
             closeSoon();
     });
 }

@@ -784,3 +784,20 @@ const MenuEntry menuTable[] = {
 std::span<const MenuEntry> menuCatalogue() {
     return menuTable;
 }
+
+std::span<const char* const> builtDedicatedWindows() {
+    static constexpr const char* kBuilt[] = {
+        // interfaces
+        "TIF_Table", "TMIBII_Info", "TSNMP_Counters", "Tdot3ControlForm",
+        // spanning tree
+        "TSpanningTreeAlgorithmForm", "TSTP_Info", "TMSTPVLANUnitForm", "TMSTPPortStateForm",
+        // VLAN and bridge
+        "TAggregatorPortTableForm", "TPBridgeConfigForm", "TPortCapabilities8021dForm",
+        "TProtocolVLANGroupForm", "TVLanPortInfomationForm",
+        // LLDP
+        "TLLDPConfigrationForm", "TLLDPPortConfigForm", "TLLDPLocSysDataForm", "TLLDPRemoteForm",
+        "TLLDPConfigProtocolVLANForm", "TLLDPConfigProtocolForm", "TLLDPDot3PortConfigForm",
+        "TLLDPDot3LinkAggForm", "TLLDPDot3RemoteLinkAggForm", "TLLDPRemotePortConfigForm",
+        "TLLDPRemoteDataCapabilitiesForm"};
+    return kBuilt;
+}

@@ -80,5 +80,10 @@ struct MenuEntry {
 // The whole menu bar, in menu order.
 std::span<const MenuEntry> menuCatalogue();
 
+// The dedicated window classes this program builds: src/windows registers an opener for each
+// (a test keeps the two equal), so that tools below the windows know them too. A dedicated
+// entry naming another class stays disabled.
+std::span<const char* const> builtDedicatedWindows();
+
 // Captions from the menu bar down to the entry at index.
 std::vector<std::string> menuPath(std::span<const MenuEntry> menu, std::size_t index);

@@ -180,11 +180,13 @@ void TChassisPanel::PrefetchTables(std::function<void()> loaded) {
     };
     // A binding that cannot be made here is made, and its failure shown, by its step.
     if (!fanBinding_ && !prefetchedFan_)
-        Guarded([this] { prefetchedFan_ = host_->bindFanState(ST_FanState); }, {});
+        Guarded([this] { prefetchedFan_ = host_->bindFanState(ST_FanState); },
+                ToDebugLog(lcChassis(), "fan state read ahead"));
     if (prefetchedFan_ && prefetchedFan_->prefetch(ended))
         ++prefetchPending_;
     if (!powerBinding_ && !prefetchedPower_)
-        Guarded([this] { prefetchedPower_ = host_->bindPowerTable(PowerListView); }, {});
+        Guarded([this] { prefetchedPower_ = host_->bindPowerTable(PowerListView); },
+                ToDebugLog(lcChassis(), "power table read ahead"));
     if (prefetchedPower_ && prefetchedPower_->prefetch(ended))
         ++prefetchPending_;
     prefetchShared(SharedTable::Units);

@@ -3,6 +3,17 @@
 
 class QWidget;
 
+// The look the configuration window and the dedicated windows share: the button column at the
+// right and the one-panel status bar, in design pixels.
+namespace look {
+inline constexpr int kMargin = 10;        // around the column's controls, and a gap among them
+inline constexpr int kGap = 5;            // between two controls of the column
+inline constexpr int kControlWidth = 96;  // every control of the column
+inline constexpr int kButtonHeight = 25;
+inline constexpr int kCountHeight = 21;
+inline constexpr int kStatusHeight = 20;
+}  // namespace look
+
 // Sizes are designed at 96 pixels per inch and grow by 1.25 on any other screen.
 double ConfigScale();
 // 0 follows the primary screen again; the application or a test may fix it.

@@ -14,12 +14,7 @@
 
 namespace {
 
-constexpr int kMargin = 10;
-constexpr int kGap = 5;
-constexpr int kControlWidth = 96;
-constexpr int kButtonHeight = 25;
-constexpr int kCountHeight = 21;
-constexpr int kStatusHeight = 20;
+using namespace look;
 
 QPushButton* makeButton(QWidget* parent, const char* text, const char* name) {
     auto* b = new QPushButton(QString::fromLatin1(text), parent);

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "messages.h"
 #include "nm_num_list.h"
 #include "text_scan.h"
 #include "value_conversion.h"
 
-using mibmodel_detail::hexValue;
 using mibmodel_detail::isDigit;
 
 namespace {
@@ -67,7 +67,7 @@ std::string macDigits(const std::string& text) {
         if (text.size() != 12)
             return {};
         for (char c : text)
-            if (hexValue(c) < 0)
+            if (HexDigit(c) < 0)
                 return {};
         return text;
     }
@@ -77,7 +77,7 @@ std::string macDigits(const std::string& text) {
         const std::size_t end = std::min(text.find(separator, start), text.size());
         if (++groups > 6)
             return {};
-        if (end - start < 2 || hexValue(text[start]) < 0 || hexValue(text[start + 1]) < 0)
+        if (end - start < 2 || HexDigit(text[start]) < 0 || HexDigit(text[start + 1]) < 0)
             return {};
         digits.append(text, start, 2);
         if (end == text.size())
@@ -106,10 +106,10 @@ const char* const kIpv6Own = "Please enter a valid IPv6 address whose length is 
 
 }  // namespace
 
-EditConstraintRule ParseConstraintPiece(const std::string& piece) {
-    if (piece.size() < 2 || piece[0] != '%')
-        badFormat();
-    EditConstraintRule r;
+namespace {
+
+// The conversion letter after '%' and its default bounds; returns where the options may start.
+std::size_t parseConversion(const std::string& piece, EditConstraintRule& r) {
     r.Type = piece[1];
     std::size_t pos = 2;
     switch (r.Type) {
@@ -135,103 +135,142 @@ EditConstraintRule ParseConstraintPiece(const std::string& piece) {
         default:
             badFormat();
     }
-    if (pos == piece.size())
-        return r;
-    if (piece[pos] != '{' || piece.back() != '}' || piece.size() - pos < 2)
-        badFormat();
-    const std::string options = piece.substr(pos + 1, piece.size() - pos - 2);
-    std::size_t i = 0;
-    const auto run = [&](const char* allowed) {
-        const std::size_t start = i;
-        while (i < options.size() && options[i] && std::strchr(allowed, options[i]))
-            ++i;
-        if (i == start)
-            badFormat();
-        return options.substr(start, i - start);
-    };
-    const auto number = [&] {
+    return pos;
+}
+
+// Reads the option letters between the braces and their arguments.
+class OptionScanner {
+  public:
+    explicit OptionScanner(std::string options) : options_(std::move(options)) {}
+
+    bool atEnd() const { return i_ >= options_.size(); }
+    char next() { return options_[i_++]; }
+    // Takes the next character when it is c.
+    bool accept(char c) {
+        if (atEnd() || options_[i_] != c)
+            return false;
+        ++i_;
+        return true;
+    }
+    char peek() const { return options_[i_]; }
+    bool startsNumberAfterNext() const {
+        const std::size_t at = i_ + 1;
+        return at < options_.size() && options_[at] && std::strchr("-0123456789.", options_[at]);
+    }
+    double number() {
         double v = 0;
         if (!parseWholeDouble(run("-0123456789."), v))
             badFormat();
         return v;
-    };
-    const auto digits = [&] {
+    }
+    int digits() {
         const std::string d = run("0123456789");
         int v = 0;
         auto [p, ec] = std::from_chars(d.data(), d.data() + d.size(), v);
         if (ec != std::errc() || p != d.data() + d.size())
             badFormat();
         return v;
-    };
-    const auto startsNumber = [&](std::size_t at) {
-        return at < options.size() && options[at] && std::strchr("-0123456789.", options[at]);
-    };
-    while (i < options.size()) {
-        const char option = options[i++];
-        switch (option) {
-            case 'n':
-                r.Min = number();
-                break;
-            case 'x':
-                r.Max = number();
-                break;
-            case 'l':
-                r.MaxLength = digits();
-                // "n" right before a number is the lower bound, not the modifier.
-                for (int k = 0; k < 3 && i < options.size(); ++k) {
-                    const char m = options[i];
-                    if (m == 'a')
-                        r.Flags |= ecAutoAdvance;
-                    else if (m == 'f')
-                        r.Flags |= ecFixedLength;
-                    else if (m == 'n' && !startsNumber(i + 1))
-                        r.Flags |= ecRequired;
-                    else
-                        break;
-                    ++i;
-                }
-                break;
-            case 'w':
-                r.Width = digits();
-                break;
-            case 'e':
-                if (i >= options.size())
-                    badFormat();
-                r.EndChar = options[i++];
-                break;
-            case 'I':
-                r.AddrMode = amIpv4;
-                if (i < options.size() && options[i] == 'm') {
-                    r.AddrMode = amMulticastIpv4;
-                    ++i;
-                } else if (i < options.size() && options[i] == 'a') {
-                    r.AddrMode = amInetAddress;
-                    ++i;
-                } else if (i < options.size() && options[i] == '6') {
-                    r.AddrMode = amIpv6;
-                    ++i;
-                    if (i < options.size() && options[i] == 'm') {
-                        r.AddrMode = amMulticastIpv6;
-                        ++i;
-                    }
-                }
-                break;
-            case 'M':
-                r.AddrMode = amMac;
-                if (i < options.size() && options[i] == 'm') {
-                    r.AddrMode = amMulticastMac;
-                    ++i;
-                } else if (i < options.size() && options[i] == 'u') {
-                    r.AddrMode = amUnicastMac;
-                    ++i;
-                }
-                break;
-            case 'Z':
-                break;
-            default:
-                badFormat();
-        }
     }
+
+  private:
+    std::string run(const char* allowed) {
+        const std::size_t start = i_;
+        while (i_ < options_.size() && options_[i_] && std::strchr(allowed, options_[i_]))
+            ++i_;
+        if (i_ == start)
+            badFormat();
+        return options_.substr(start, i_ - start);
+    }
+
+    std::string options_;
+    std::size_t i_ = 0;
+};
+
+// Up to three modifiers after a length: auto-advance, fixed length, required. "n" right
+// before a number is the lower bound, not the modifier.
+void readLengthModifiers(OptionScanner& in, EditConstraintRule& r) {
+    for (int k = 0; k < 3 && !in.atEnd(); ++k) {
+        const char m = in.peek();
+        if (m == 'a')
+            r.Flags |= ecAutoAdvance;
+        else if (m == 'f')
+            r.Flags |= ecFixedLength;
+        else if (m == 'n' && !in.startsNumberAfterNext())
+            r.Flags |= ecRequired;
+        else
+            break;
+        in.next();
+    }
+}
+
+void readIpMode(OptionScanner& in, EditConstraintRule& r) {
+    r.AddrMode = amIpv4;
+    if (in.accept('m')) {
+        r.AddrMode = amMulticastIpv4;
+    } else if (in.accept('a')) {
+        r.AddrMode = amInetAddress;
+    } else if (in.accept('6')) {
+        r.AddrMode = amIpv6;
+        if (in.accept('m'))
+            r.AddrMode = amMulticastIpv6;
+    }
+}
+
+void readMacMode(OptionScanner& in, EditConstraintRule& r) {
+    r.AddrMode = amMac;
+    if (in.accept('m'))
+        r.AddrMode = amMulticastMac;
+    else if (in.accept('u'))
+        r.AddrMode = amUnicastMac;
+}
+
+void readOption(OptionScanner& in, EditConstraintRule& r) {
+    switch (in.next()) {
+        case 'n':
+            r.Min = in.number();
+            break;
+        case 'x':
+            r.Max = in.number();
+            break;
+        case 'l':
+            r.MaxLength = in.digits();
+            readLengthModifiers(in, r);
+            break;
+        case 'w':
+            r.Width = in.digits();
+            break;
+        case 'e':
+            if (in.atEnd())
+                badFormat();
+            r.EndChar = in.next();
+            break;
+        case 'I':
+            readIpMode(in, r);
+            break;
+        case 'M':
+            readMacMode(in, r);
+            break;
+        case 'Z':
+            break;
+        default:
+            badFormat();
+    }
+}
+
+}  // namespace
+
+EditConstraintRule ParseConstraintPiece(const std::string& piece) {
+    if (piece.size() < 2 || piece[0] != '%')
+        badFormat();
+    EditConstraintRule r;
+    const std::size_t pos = parseConversion(piece, r);
+    if (pos == piece.size())
+        return r;
+    if (piece[pos] != '{' || piece.back() != '}' || piece.size() - pos < 2)
+        badFormat();
+    OptionScanner options(piece.substr(pos + 1, piece.size() - pos - 2));
+    while (!options.atEnd())
+        readOption(options, r);
     return r;
 }
 
@@ -301,7 +340,7 @@ TypingOutcome FilterTyping(const EditConstraintRule& rule, const std::string& te
                     seenPoint = seenPoint || ch == '.';
                     break;
                 case 'h':
-                    allowed = hexValue(ch) >= 0;
+                    allowed = HexDigit(ch) >= 0;
                     break;
                 case 'n':
                     allowed = isDigit(ch) || (ch == rule.Delimiter && index > 0 &&
@@ -445,13 +484,13 @@ bool IsValidIpv6Text(const std::string& text) {
     if (text.size() != 32)
         return false;
     for (char c : text)
-        if (hexValue(c) < 0)
+        if (HexDigit(c) < 0)
             return false;
     return true;
 }
 
 bool IsMulticastIpv6Text(const std::string& text) {
-    return IsValidIpv6Text(text) && hexValue(text[0]) == 15 && hexValue(text[1]) == 15;
+    return IsValidIpv6Text(text) && HexDigit(text[0]) == 15 && HexDigit(text[1]) == 15;
 }
 
 bool IsValidMacText(const std::string& text) {
@@ -466,12 +505,12 @@ bool IsMulticastMacText(const std::string& text) {
         return false;
     if (std::count(d.begin() + 2, d.end(), '0') > 9)
         return false;
-    return hexValue(d[1]) % 2 == 1;
+    return HexDigit(d[1]) % 2 == 1;
 }
 
 bool IsUnicastMacText(const std::string& text) {
     const std::string d = macDigits(text);
     if (d.empty() || d == "000000000000")
         return false;
-    return hexValue(d[1]) % 2 == 0;
+    return HexDigit(d[1]) % 2 == 0;
 }

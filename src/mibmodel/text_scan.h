@@ -16,16 +16,6 @@ inline bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-inline int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // atol without its undefined overflow: leading white space, a sign, digits; saturates.
 inline std::int64_t atolLike(const std::string& text) {
     std::size_t pos = 0;

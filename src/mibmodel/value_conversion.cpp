@@ -15,6 +15,16 @@
 
 using namespace mibmodel_detail;
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 namespace {
 
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
@@ -198,7 +208,7 @@ bool inetTextToOctets(const std::string& text, bool anyLength, std::string& out)
     const std::size_t percent = text.find('%');
     const std::string hex = text.substr(0, percent);
     // Whole octets only: an odd digit would make one up.
-    if (std::count_if(hex.begin(), hex.end(), [](char c) { return hexValue(c) >= 0; }) % 2 ||
+    if (std::count_if(hex.begin(), hex.end(), [](char c) { return HexDigit(c) >= 0; }) % 2 ||
         !TryHexToOctets(hex, out))
         return false;
     if (percent == std::string::npos)
@@ -370,7 +380,7 @@ bool TryHexToOctets(const std::string& text, std::string& out) {
             groups.emplace_back();
             continue;
         }
-        const int v = hexValue(c);
+        const int v = HexDigit(c);
         if (v < 0)
             return false;
         groups.back().push_back(v);
@@ -1075,23 +1085,27 @@ SnmpValue TextToSent(const NmSNMPVarList& list, int item) {
 
 // ---- table indexes ----
 
-// Every index column decodes only what it encodes back to the same sub-identifiers, so that a
-// write to a row reaches that row: an instance that would not (an octet above 255, a length that
-// does not match, sub-identifiers left after the last column) raises "Bad key count".
-std::string DecodeIndex(NmSNMPVarList& list, int position, const std::string& instance) {
-    SNMPVarItem& item = list.Item(position);
-    const Instance in(instance);
-    const std::size_t left = in.size();
-    const bool last = position == list.IndexCount - 1;
-    const bool implied = (item.Flags & vfImplied) != 0;
+namespace {
+
+// One index column being read from the front of an instance: what it may take, and how much it
+// took.
+struct IndexReader {
+    const Instance& in;
+    const std::string& instance;
+    std::uint32_t syntax;
+    int position;
+    bool last;
+    bool implied;
+    std::size_t left;
     std::size_t taken = 0;
-    const auto take = [&](std::size_t n) {
+
+    void take(std::size_t n) {
         if (n > left)
             badKeyCount();
         taken = n;
-    };
+    }
     // A length sub-identifier followed by that many sub-identifiers.
-    const auto takeCounted = [&] {
+    std::size_t takeCounted() {
         if (left == 0)
             badKeyCount();
         const std::uint64_t n = in[0];
@@ -1099,139 +1113,22 @@ std::string DecodeIndex(NmSNMPVarList& list, int position, const std::string& in
             badKeyCount();
         take(static_cast<std::size_t>(n) + 1);
         return static_cast<std::size_t>(n);
-    };
-    std::string text;
-    switch (item.Syntax) {
-        case synBoolean:
-            take(1);
-            if (in[0] > 1)
-                badKeyCount();
-            text = in[0] ? "true" : "false";
-            break;
-        case synInteger:
-            take(1);
-            text = std::to_string(static_cast<std::int32_t>(in[0]));
-            break;
-        case synCounter32:
-        case synGauge32:
-        case synUInteger32:
-            take(1);
-            text = std::to_string(in[0]);
-            break;
-        case synTimeTicks:
-            take(1);
-            text = TimeTicksToText(in[0]);
-            break;
-        case synNull:
-            text = "(NULL)";
-            break;
-        case synCounter64:
-            take(2);
-            text = Counter64ToText(static_cast<std::uint64_t>(in[0]) << 32 | in[1]);
-            break;
-        case synDouble: {
-            take(2);
-            const double v = doubleFromWords(in[0], in[1]);
-            if (std::isnan(v))
-                badKeyCount();
-            text = exactDouble(v);
-            break;
-        }
-        case synDateTimeValue:
-            take(2);
-            text = DateTimeValueToText(doubleFromWords(in[0], in[1]));
-            // The text shows whole seconds; other values would come back changed.
-            if (doubleWords(TextToDateTimeValue(text)) !=
-                std::to_string(in[0]) + "." + std::to_string(in[1]))
-                badKeyCount();
-            break;
-        case synIpAddress:
-        case synIpAddress2:
-            take(4);
-            text = dotted(in.octets(0, 4), 4);
-            break;
-        case synMacAddress:
-            take(6);
-            text = OctetsToHex(in.octets(0, 6));
-            break;
-        case synDateAndTime: {
-            take(11);
-            const std::string octets = in.octets(0, 11);
-            text = NmDateTime::FromOctets(octets).ToText();
-            NmDateTime back;
-            if (!NmDateTime::Parse(text, back) || back.ToOctets() != octets)
-                badKeyCount();
-            break;
-        }
-        case synIpv6Address:
-            take(16);
-            text = OctetsToHex(in.octets(0, 16));
-            break;
-        case synDisplayString:
-            if (last && implied) {
-                take(left);
-                text = in.octets(0, left);
-            } else {
-                text = in.octets(1, takeCounted());
-            }
-            break;
-        case synOid:
-            if (last && implied) {
-                take(left);
-                text = instance;
-            } else {
-                const std::size_t n = takeCounted();
-                Oid oid(in.subIds.begin() + 1, in.subIds.begin() + 1 + static_cast<long>(n));
-                text = oidToString(oid);
-            }
-            break;
-        case synBits:
-        case synOctets:
-        case synOpaque:
-        case synPortList:
-            if (implied) {
-                take(left);
-                text = OctetsToHex(in.octets(0, left));
-            } else if (last) {
-                // The first sub-identifier is the length of the rest.
-                if (left == 0 || in[0] != left - 1)
-                    badKeyCount();
-                take(left);
-                text = OctetsToHex(in.octets(1, left - 1));
-            } else if (position == 1 && item.Syntax == synOctets && left == 9) {
-                take(8);
-                text = OctetsToHex(in.octets(0, 8));
-            } else {
-                const std::size_t n = takeCounted();
-                // Eight counted octets and one sub-identifier after them would encode back
-                // without the count, as the case above.
-                if (position == 1 && item.Syntax == synOctets && n == 8 && left - taken == 1)
-                    badKeyCount();
-                text = OctetsToHex(in.octets(1, n));
-            }
-            break;
-        case synInetAddress:
-            // Without IMPLIED the address carries its length (none for an unknown address
-            // type, 4 for IPv4, 16 for IPv6, 20 for a zoned IPv6 address).
-            if (implied) {
-                take(left);
-                if (left == 0)
-                    badKeyCount();
-                text = inetIndexText(in.octets(0, left));
-            } else {
-                text = inetIndexText(in.octets(1, takeCounted()));
-            }
-            break;
-        default:
-            badSyntax();
     }
-    if (last && taken != left)
-        badKeyCount();
-    item.Value = MapValueToLabel(item.Options, text);
-    return in.rest(taken);
-}
+    std::string takeOctetsHex(std::size_t n) {
+        take(n);
+        return OctetsToHex(in.octets(0, n));
+    }
+};
 
-namespace {
+// One index column being written: its value as text (labels mapped back) and its place.
+struct IndexWriter {
+    const NmSNMPVarList& list;
+    int position;
+    std::uint32_t syntax;
+    std::string text;
+    bool last;
+    bool implied;
+};
 
 std::size_t subIdCount(const std::string& dottedText) {
     return dottedText.empty()
@@ -1251,92 +1148,297 @@ std::string encodeFrom(const NmSNMPVarList& list, int position) {
     return row;
 }
 
+std::string decodeBoolean(IndexReader& r) {
+    r.take(1);
+    if (r.in[0] > 1)
+        badKeyCount();
+    return r.in[0] ? "true" : "false";
+}
+
+std::string encodeBoolean(const IndexWriter& w) {
+    if (w.text == "true")
+        return "1";
+    if (w.text == "false")
+        return "0";
+    if (trimmed(w.text).empty())
+        emptyValue();
+    badPartialValue();
+}
+
+std::string decodeInteger(IndexReader& r) {
+    r.take(1);
+    return std::to_string(static_cast<std::int32_t>(r.in[0]));
+}
+
+std::string encodeInteger(const IndexWriter& w) {
+    return std::to_string(static_cast<std::uint32_t>(DecimalInRange(w.text, kInt32Min, kInt32Max)));
+}
+
+std::string decodeUnsigned(IndexReader& r) {
+    r.take(1);
+    return std::to_string(r.in[0]);
+}
+
+std::string encodeUnsigned(const IndexWriter& w) {
+    return std::to_string(DecimalInRange(w.text, 0, kUInt32Max));
+}
+
+std::string decodeTimeTicks(IndexReader& r) {
+    r.take(1);
+    return TimeTicksToText(r.in[0]);
+}
+
+std::string encodeTimeTicks(const IndexWriter& w) {
+    if (trimmed(w.text).empty())
+        emptyValue();
+    return std::to_string(TextToTimeTicks(w.text));
+}
+
+std::string decodeNull(IndexReader&) {
+    return "(NULL)";
+}
+
+std::string encodeNull(const IndexWriter&) {
+    return {};
+}
+
+std::string decodeCounter64(IndexReader& r) {
+    r.take(2);
+    return Counter64ToText(static_cast<std::uint64_t>(r.in[0]) << 32 | r.in[1]);
+}
+
+std::string encodeCounter64(const IndexWriter& w) {
+    const std::uint64_t v = Counter64FromText(w.text);
+    return std::to_string(v >> 32) + "." + std::to_string(v & 0xffffffffu);
+}
+
+std::string decodeDouble(IndexReader& r) {
+    r.take(2);
+    const double v = doubleFromWords(r.in[0], r.in[1]);
+    if (std::isnan(v))
+        badKeyCount();
+    return exactDouble(v);
+}
+
+std::string encodeDouble(const IndexWriter& w) {
+    return doubleWords(strictDouble(w.text));
+}
+
+std::string decodeDateTimeValue(IndexReader& r) {
+    r.take(2);
+    std::string text = DateTimeValueToText(doubleFromWords(r.in[0], r.in[1]));
+    // The text shows whole seconds; other values would come back changed.
+    if (doubleWords(TextToDateTimeValue(text)) !=
+        std::to_string(r.in[0]) + "." + std::to_string(r.in[1]))
+        badKeyCount();
+    return text;
+}
+
+std::string encodeDateTimeValue(const IndexWriter& w) {
+    return doubleWords(strictDateTimeValue(w.text));
+}
+
+std::string decodeIpAddress(IndexReader& r) {
+    r.take(4);
+    return dotted(r.in.octets(0, 4), 4);
+}
+
+std::string encodeIpAddress(const IndexWriter& w) {
+    return dotted(strictIpv4Octets(w.text), 4);
+}
+
+std::string decodeMacAddress(IndexReader& r) {
+    return r.takeOctetsHex(6);
+}
+
+std::string encodeMacAddress(const IndexWriter& w) {
+    const std::string o = HexToOctets(w.text);
+    if (o.size() != 6)
+        raiseCommonError(-23);
+    return dotted(o, 6);
+}
+
+std::string decodeIpv6Address(IndexReader& r) {
+    return r.takeOctetsHex(16);
+}
+
+std::string encodeIpv6Address(const IndexWriter& w) {
+    const std::string o = HexToOctets(w.text);
+    if (o.size() != 16)
+        raiseCommonError(-21);
+    return dotted(o, 16);
+}
+
+std::string decodeDateAndTime(IndexReader& r) {
+    r.take(11);
+    const std::string octets = r.in.octets(0, 11);
+    std::string text = NmDateTime::FromOctets(octets).ToText();
+    NmDateTime back;
+    if (!NmDateTime::Parse(text, back) || back.ToOctets() != octets)
+        badKeyCount();
+    return text;
+}
+
+std::string encodeDateAndTime(const IndexWriter& w) {
+    return dotted(strictDateAndTime(w.text), 11);
+}
+
+std::string decodeDisplayString(IndexReader& r) {
+    if (r.last && r.implied) {
+        r.take(r.left);
+        return r.in.octets(0, r.left);
+    }
+    return r.in.octets(1, r.takeCounted());
+}
+
+std::string encodeDisplayString(const IndexWriter& w) {
+    return octetsAsSubIds(w.text, !(w.last && w.implied));
+}
+
+std::string decodeOid(IndexReader& r) {
+    if (r.last && r.implied) {
+        r.take(r.left);
+        return r.instance;
+    }
+    const std::size_t n = r.takeCounted();
+    Oid oid(r.in.subIds.begin() + 1, r.in.subIds.begin() + 1 + static_cast<long>(n));
+    return oidToString(oid);
+}
+
+std::string encodeOid(const IndexWriter& w) {
+    Oid oid;
+    if (!trimmed(w.text).empty() && !parseOid(trimmed(w.text), oid))
+        badPartialValue();
+    std::string s = w.last && w.implied ? std::string() : std::to_string(oid.size());
+    const std::string subs = oidToString(oid);
+    if (!s.empty() && !subs.empty())
+        s += '.';
+    return s + subs;
+}
+
+// Eight octets without a length as the second of several index columns: the one place an
+// OCTET STRING column that is neither last nor IMPLIED goes without its count.
+bool eightBareOctets(std::uint32_t syntax, int position) {
+    return position == 1 && syntax == synOctets;
+}
+
+std::string decodeOctets(IndexReader& r) {
+    if (r.implied)
+        return r.takeOctetsHex(r.left);
+    if (r.last) {
+        // The first sub-identifier is the length of the rest.
+        if (r.left == 0 || r.in[0] != r.left - 1)
+            badKeyCount();
+        r.take(r.left);
+        return OctetsToHex(r.in.octets(1, r.left - 1));
+    }
+    if (eightBareOctets(r.syntax, r.position) && r.left == 9)
+        return r.takeOctetsHex(8);
+    const std::size_t n = r.takeCounted();
+    // Eight counted octets and one sub-identifier after them would encode back without the
+    // count, as the case above.
+    if (eightBareOctets(r.syntax, r.position) && n == 8 && r.left - r.taken == 1)
+        badKeyCount();
+    return OctetsToHex(r.in.octets(1, n));
+}
+
+std::string encodeOctets(const IndexWriter& w) {
+    const std::string octets = HexToOctets(w.text);
+    // The mirror of the eight octets without a length that decodeOctets reads.
+    const bool eightBare = eightBareOctets(w.syntax, w.position) && !w.last && !w.implied &&
+                           octets.size() == 8 && subIdCount(encodeFrom(w.list, 2)) == 1;
+    return octetsAsSubIds(octets, !w.implied && !eightBare);
+}
+
+// Without IMPLIED the address carries its length (none for an unknown address type, 4 for
+// IPv4, 16 for IPv6, 20 for a zoned IPv6 address).
+std::string decodeInetAddress(IndexReader& r) {
+    if (r.implied) {
+        r.take(r.left);
+        if (r.left == 0)
+            badKeyCount();
+        return inetIndexText(r.in.octets(0, r.left));
+    }
+    return inetIndexText(r.in.octets(1, r.takeCounted()));
+}
+
+std::string encodeInetAddress(const IndexWriter& w) {
+    std::string octets;
+    if (!inetTextToOctets(w.text, true, octets))
+        badIpAddress();
+    return octetsAsSubIds(octets, !w.implied);
+}
+
+// How each syntax is written as index sub-identifiers and read back.
+struct IndexCodec {
+    std::uint32_t syntax;
+    std::string (*decode)(IndexReader&);
+    std::string (*encode)(const IndexWriter&);
+};
+
+constexpr IndexCodec kIndexCodecs[] = {
+    {synBoolean, decodeBoolean, encodeBoolean},
+    {synInteger, decodeInteger, encodeInteger},
+    {synCounter32, decodeUnsigned, encodeUnsigned},
+    {synGauge32, decodeUnsigned, encodeUnsigned},
+    {synUInteger32, decodeUnsigned, encodeUnsigned},
+    {synTimeTicks, decodeTimeTicks, encodeTimeTicks},
+    {synNull, decodeNull, encodeNull},
+    {synCounter64, decodeCounter64, encodeCounter64},
+    {synDouble, decodeDouble, encodeDouble},
+    {synDateTimeValue, decodeDateTimeValue, encodeDateTimeValue},
+    {synIpAddress, decodeIpAddress, encodeIpAddress},
+    {synIpAddress2, decodeIpAddress, encodeIpAddress},
+    {synMacAddress, decodeMacAddress, encodeMacAddress},
+    {synDateAndTime, decodeDateAndTime, encodeDateAndTime},
+    {synIpv6Address, decodeIpv6Address, encodeIpv6Address},
+    {synDisplayString, decodeDisplayString, encodeDisplayString},
+    {synOid, decodeOid, encodeOid},
+    {synBits, decodeOctets, encodeOctets},
+    {synOctets, decodeOctets, encodeOctets},
+    {synOpaque, decodeOctets, encodeOctets},
+    {synPortList, decodeOctets, encodeOctets},
+    {synInetAddress, decodeInetAddress, encodeInetAddress},
+};
+
+const IndexCodec& indexCodecFor(std::uint32_t syntax) {
+    for (const IndexCodec& codec : kIndexCodecs)
+        if (codec.syntax == syntax)
+            return codec;
+    badSyntax();
+}
+
 }  // namespace
+
+// Every index column decodes only what it encodes back to the same sub-identifiers, so that a
+// write to a row reaches that row: an instance that would not (an octet above 255, a length that
+// does not match, sub-identifiers left after the last column) raises "Bad key count".
+std::string DecodeIndex(NmSNMPVarList& list, int position, const std::string& instance) {
+    SNMPVarItem& item = list.Item(position);
+    const Instance in(instance);
+    IndexReader reader{in,
+                       instance,
+                       item.Syntax,
+                       position,
+                       position == list.IndexCount - 1,
+                       (item.Flags & vfImplied) != 0,
+                       in.size()};
+    const std::string text = indexCodecFor(item.Syntax).decode(reader);
+    if (reader.last && reader.taken != reader.left)
+        badKeyCount();
+    item.Value = MapValueToLabel(item.Options, text);
+    return in.rest(reader.taken);
+}
 
 std::string EncodeIndex(const NmSNMPVarList& list, int position) {
     const SNMPVarItem& item = list.Item(position);
-    const std::string text = MapLabelToValue(item.Options, item.Value);
-    const bool last = position == list.IndexCount - 1;
-    const bool implied = (item.Flags & vfImplied) != 0;
-    const bool lastImplied = last && implied;
-    switch (item.Syntax) {
-        case synBoolean:
-            if (text == "true")
-                return "1";
-            if (text == "false")
-                return "0";
-            if (trimmed(text).empty())
-                emptyValue();
-            badPartialValue();
-        case synInteger:
-            return std::to_string(
-                static_cast<std::uint32_t>(DecimalInRange(text, kInt32Min, kInt32Max)));
-        case synCounter32:
-        case synGauge32:
-        case synUInteger32:
-            return std::to_string(DecimalInRange(text, 0, kUInt32Max));
-        case synNull:
-            return {};
-        case synBits:
-        case synOctets:
-        case synOpaque:
-        case synPortList: {
-            const std::string octets = HexToOctets(text);
-            // The mirror of the eight octets without a length that DecodeIndex reads.
-            const bool eightBare = position == 1 && item.Syntax == synOctets && !last && !implied &&
-                                   octets.size() == 8 && subIdCount(encodeFrom(list, 2)) == 1;
-            return octetsAsSubIds(octets, !implied && !eightBare);
-        }
-        case synDisplayString:
-            return octetsAsSubIds(text, !lastImplied);
-        case synOid: {
-            Oid oid;
-            if (!trimmed(text).empty() && !parseOid(trimmed(text), oid))
-                badPartialValue();
-            std::string s = lastImplied ? std::string() : std::to_string(oid.size());
-            const std::string subs = oidToString(oid);
-            if (!s.empty() && !subs.empty())
-                s += '.';
-            return s + subs;
-        }
-        case synIpAddress:
-        case synIpAddress2:
-            return dotted(strictIpv4Octets(text), 4);
-        case synTimeTicks:
-            if (trimmed(text).empty())
-                emptyValue();
-            return std::to_string(TextToTimeTicks(text));
-        case synCounter64: {
-            const std::uint64_t v = Counter64FromText(text);
-            return std::to_string(v >> 32) + "." + std::to_string(v & 0xffffffffu);
-        }
-        case synDouble:
-            return doubleWords(strictDouble(text));
-        case synDateTimeValue:
-            return doubleWords(strictDateTimeValue(text));
-        case synMacAddress: {
-            const std::string o = HexToOctets(text);
-            if (o.size() != 6)
-                raiseCommonError(-23);
-            return dotted(o, 6);
-        }
-        case synIpv6Address: {
-            const std::string o = HexToOctets(text);
-            if (o.size() != 16)
-                raiseCommonError(-21);
-            return dotted(o, 16);
-        }
-        case synDateAndTime:
-            return dotted(strictDateAndTime(text), 11);
-        case synInetAddress: {
-            std::string octets;
-            if (!inetTextToOctets(text, true, octets))
-                badIpAddress();
-            return octetsAsSubIds(octets, !implied);
-        }
-        default:
-            badSyntax();
-    }
+    const IndexWriter writer{list,
+                             position,
+                             item.Syntax,
+                             MapLabelToValue(item.Options, item.Value),
+                             position == list.IndexCount - 1,
+                             (item.Flags & vfImplied) != 0};
+    return indexCodecFor(item.Syntax).encode(writer);
 }
 
 void DecodeRow(NmSNMPVarList& list, const std::string& instance) {

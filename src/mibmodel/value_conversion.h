@@ -9,6 +9,7 @@
 #include "snmp_value.h"
 
 // Text forms.
+int HexDigit(char c);  // 0 to 15 for a hexadecimal digit of either case, else -1
 std::string OctetsToHex(const std::string& octets);  // upper case, no separators
 // Blanks are ignored. With ':', '-' or '.' between the digits every group between them is
 // one octet (one or two digits) or several (an even number of digits); without them an odd

@@ -8,18 +8,18 @@
 #include "bounded_wait.h"
 #include "session.h"
 
-_SnmpEventProcessor* EventProcessor = nullptr;
+SnmpEventProcessor* EventProcessor = nullptr;
 
-_SnmpEventProcessor::_SnmpEventProcessor(QObject* parent) : QObject(parent) {
+SnmpEventProcessor::SnmpEventProcessor(QObject* parent) : QObject(parent) {
     timer_.setSingleShot(true);
     // A coarse timer may fire up to 5 % late; time-outs keep the library's own timing.
     timer_.setTimerType(Qt::PreciseTimer);
     // Replies are awaited during every wait of the program.
     MarkWaitMachinery(&timer_);
-    connect(&timer_, &QTimer::timeout, this, &_SnmpEventProcessor::process);
+    connect(&timer_, &QTimer::timeout, this, &SnmpEventProcessor::process);
 }
 
-_SnmpEventProcessor::~_SnmpEventProcessor() {
+SnmpEventProcessor::~SnmpEventProcessor() {
     Stop();
     if (GlobalSession) {
         GlobalSession->setSocketListener({});
@@ -27,7 +27,7 @@ _SnmpEventProcessor::~_SnmpEventProcessor() {
     }
 }
 
-void _SnmpEventProcessor::Start() {
+void SnmpEventProcessor::Start() {
     started_ = true;
     if (GlobalSession) {
         GlobalSession->setSocketListener([this](int fd, bool opened) { watchSocket(fd, opened); });
@@ -40,14 +40,14 @@ void _SnmpEventProcessor::Start() {
     rearm();
 }
 
-void _SnmpEventProcessor::Stop() {
+void SnmpEventProcessor::Stop() {
     started_ = false;
     timer_.stop();
     for (auto& [fd, n] : notifiers_)
         n->setEnabled(false);
 }
 
-void _SnmpEventProcessor::process() {
+void SnmpEventProcessor::process() {
     // The timer stays armed meanwhile: a completion that waits for another request's time-out
     // (a window closed from its handler) still gets it.
     if (started_ && GlobalSession)
@@ -55,7 +55,7 @@ void _SnmpEventProcessor::process() {
     rearm();
 }
 
-void _SnmpEventProcessor::rearm() {
+void SnmpEventProcessor::rearm() {
     std::chrono::microseconds wait{};
     if (!started_ || !GlobalSession || !GlobalSession->nextTimeout(wait)) {
         timer_.stop();
@@ -66,7 +66,7 @@ void _SnmpEventProcessor::rearm() {
     timer_.start(static_cast<int>(std::min<std::chrono::milliseconds::rep>(ms.count(), 1 << 30)));
 }
 
-void _SnmpEventProcessor::watchSocket(int fd, bool opened) {
+void SnmpEventProcessor::watchSocket(int fd, bool opened) {
     if (!opened) {
         notifiers_.erase(fd);
         return;
@@ -75,7 +75,7 @@ void _SnmpEventProcessor::watchSocket(int fd, bool opened) {
         return;
     auto n = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     MarkWaitMachinery(n.get());
-    connect(n.get(), &QSocketNotifier::activated, this, &_SnmpEventProcessor::process);
+    connect(n.get(), &QSocketNotifier::activated, this, &SnmpEventProcessor::process);
     n->setEnabled(started_);
     notifiers_.emplace(fd, std::move(n));
 }

@@ -11,11 +11,11 @@
 
 class QSocketNotifier;
 
-class _SnmpEventProcessor : public QObject {
+class SnmpEventProcessor : public QObject {
     Q_OBJECT
   public:
-    explicit _SnmpEventProcessor(QObject* parent = nullptr);
-    ~_SnmpEventProcessor() override;
+    explicit SnmpEventProcessor(QObject* parent = nullptr);
+    ~SnmpEventProcessor() override;
 
     void Start();
     void Stop();
@@ -34,4 +34,4 @@ class _SnmpEventProcessor : public QObject {
 };
 
 // The one pump of the process; created by InitGlobalSession.
-extern _SnmpEventProcessor* EventProcessor;
+extern SnmpEventProcessor* EventProcessor;

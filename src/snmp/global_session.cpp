@@ -38,6 +38,6 @@ void InitGlobalSession(const std::string& folder) {
     ResetDefaultTarget();
 
     if (!EventProcessor)
-        EventProcessor = new _SnmpEventProcessor;
+        EventProcessor = new SnmpEventProcessor;
     EventProcessor->Start();
 }

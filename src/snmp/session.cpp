@@ -556,51 +556,130 @@ std::uint32_t SnmpSession::localEngineBoots() const {
     return static_cast<std::uint32_t>(snmpv3_local_snmpEngineBoots());
 }
 
+namespace {
+
+// The version and USM parameters, checked before anything is opened: 0 or the status of the
+// first that is not supported.
+int checkSecurity(const SnmpTarget& target, ProtocolOid& auth, ProtocolOid& priv) {
+    const NmSNMPSecurity& sec = target.security;
+    if (sec.Version != 0 && sec.Version != 1 && sec.Version != 3)
+        return ssFailed;
+    if (!target.usm)
+        return 0;
+    if (sec.SecurityModel != 3)
+        return mpUnsupportedSecurityModel;
+    if (sec.SecurityLevel < 1 || sec.SecurityLevel > 3)
+        return usmUnsupportedSecurityLevel;
+    if (!authProtocol(sec.SecurityLevel >= 2 ? sec.AuthProtocol : 1, auth))
+        return usmUnsupportedAuthProtocol;
+    if (!privProtocol(sec.SecurityLevel == 3 ? sec.PrivProtocol : 1, priv))
+        return usmUnsupportedPrivProtocol;
+    return 0;
+}
+
+// The user's key material, and every other parameter that shapes the Net-SNMP session, are
+// part of the cache key; it stays in memory only and is never logged.
+std::string credentialsOf(const SnmpTarget& target) {
+    const NmSNMPSecurity& sec = target.security;
+    if (!target.usm)
+        return {};
+    return std::to_string(sec.AuthProtocol) + '\x1f' + sec.AuthPassword + '\x1f' +
+           std::to_string(sec.PrivProtocol) + '\x1f' + sec.PrivPassword;
+}
+
+std::string channelKey(const SnmpTarget& target, bool async, const std::string& peer,
+                       const std::string& community, const std::string& credentials) {
+    const NmSNMPSecurity& sec = target.security;
+    return std::string(async ? "A|" : "S|") + peer + "|" + std::to_string(sec.Version) + "|" +
+           std::to_string(target.timeout) + "|" + std::to_string(target.retries) + "|" +
+           (target.usm ? sec.SecurityName + '\x1f' + std::to_string(sec.SecurityLevel) + '\x1f' +
+                             credentials
+                       : community);
+}
+
+// The USM part of a session configuration, with the keys made from the pass phrases; 0 or the
+// status of a key that could not be made. name and engineId must outlive the configuration.
+int configureUsm(netsnmp_session& cfg, const NmSNMPSecurity& sec, const ProtocolOid& auth,
+                 const ProtocolOid& priv, std::string& name, const std::string& engineId) {
+    cfg.securityModel = USM_SEC_MODEL_NUMBER;
+    cfg.securityLevel = sec.SecurityLevel;
+    cfg.securityName = name.data();
+    cfg.securityNameLen = name.size();
+    cfg.securityAuthProto = const_cast<oid*>(auth.id);
+    cfg.securityAuthProtoLen = auth.length;
+    cfg.securityPrivProto = const_cast<oid*>(priv.id);
+    cfg.securityPrivProtoLen = priv.length;
+    if (sec.SecurityLevel >= 2) {
+        cfg.securityAuthKeyLen = USM_AUTH_KU_LEN;
+        if (generate_Ku(auth.id, auth.length,
+                        reinterpret_cast<const u_char*>(sec.AuthPassword.data()),
+                        sec.AuthPassword.size(), cfg.securityAuthKey,
+                        &cfg.securityAuthKeyLen) != SNMPERR_SUCCESS)
+            return usmAuthenticationError;
+    }
+    if (sec.SecurityLevel == 3) {
+        cfg.securityPrivKeyLen = USM_PRIV_KU_LEN;
+        if (generate_Ku(auth.id, auth.length,
+                        reinterpret_cast<const u_char*>(sec.PrivPassword.data()),
+                        sec.PrivPassword.size(), cfg.securityPrivKey,
+                        &cfg.securityPrivKeyLen) != SNMPERR_SUCCESS)
+            return usmEncryptionError;
+    }
+    if (!engineId.empty()) {
+        cfg.securityEngineID = reinterpret_cast<u_char*>(const_cast<char*>(engineId.data()));
+        cfg.securityEngineIDLen = engineId.size();
+        cfg.flags |= SNMP_FLAGS_DONT_PROBE;
+    }
+    return 0;
+}
+
+// Opens the Net-SNMP session; null with status set when it cannot be opened.
+void* openSession(const SnmpTarget& target, const std::string& peer, const std::string& community,
+                  const ProtocolOid& auth, const ProtocolOid& priv, const std::string& engineId,
+                  int& status) {
+    const NmSNMPSecurity& sec = target.security;
+    netsnmp_session cfg;
+    snmp_sess_init(&cfg);
+    std::string peerCopy = peer;
+    cfg.peername = peerCopy.data();
+    cfg.version = sec.Version;
+    cfg.timeout = static_cast<long>(target.timeout) * 10000L;
+    cfg.retries = target.retries;
+    std::string communityCopy = community;
+    std::string nameCopy = sec.SecurityName;
+    if (!target.usm) {
+        cfg.community = reinterpret_cast<u_char*>(communityCopy.data());
+        cfg.community_len = communityCopy.size();
+    } else if ((status = configureUsm(cfg, sec, auth, priv, nameCopy, engineId)) != 0) {
+        return nullptr;
+    }
+    void* handle = snmp_sess_open(&cfg);
+    // The configuration's buffers belong to us; the library copied what it keeps.
+    std::memset(cfg.securityAuthKey, 0, sizeof cfg.securityAuthKey);
+    std::memset(cfg.securityPrivKey, 0, sizeof cfg.securityPrivKey);
+    if (!handle) {
+        status = mapLibraryError(cfg.s_snmp_errno);
+        if (status == 0)
+            status = ssFailed;
+        qCDebug(lcSnmp, "opening a session to %s failed (%d)", peer.c_str(), status);
+    }
+    return handle;
+}
+
+}  // namespace
+
 SnmpSession::Channel* SnmpSession::channelFor(const SnmpTarget& target, PduType type, bool async,
                                               int& status) {
     const NmSNMPSecurity& sec = target.security;
-    status = 0;
-    if (sec.Version != 0 && sec.Version != 1 && sec.Version != 3) {
-        status = ssFailed;
+    ProtocolOid auth{}, priv{};
+    status = checkSecurity(target, auth, priv);
+    if (status != 0)
         return nullptr;
-    }
-    const bool write = type == PduType::Set;
-    const std::string& community = write ? sec.WriteCommunity : sec.ReadCommunity;
+    const std::string& community = type == PduType::Set ? sec.WriteCommunity : sec.ReadCommunity;
     const std::string peer =
         "udp:" + target.resolvedAddress + ":" + std::to_string(target.device.Port);
-
-    ProtocolOid auth{}, priv{};
-    if (target.usm) {
-        if (sec.SecurityModel != 3) {
-            status = mpUnsupportedSecurityModel;
-            return nullptr;
-        }
-        if (sec.SecurityLevel < 1 || sec.SecurityLevel > 3) {
-            status = usmUnsupportedSecurityLevel;
-            return nullptr;
-        }
-        if (!authProtocol(sec.SecurityLevel >= 2 ? sec.AuthProtocol : 1, auth)) {
-            status = usmUnsupportedAuthProtocol;
-            return nullptr;
-        }
-        if (!privProtocol(sec.SecurityLevel == 3 ? sec.PrivProtocol : 1, priv)) {
-            status = usmUnsupportedPrivProtocol;
-            return nullptr;
-        }
-    }
-
-    // The user's key material, and every other parameter that shapes the Net-SNMP session, are
-    // part of the key; it stays in memory only and is never logged.
-    std::string credentials;
-    if (target.usm)
-        credentials = std::to_string(sec.AuthProtocol) + '\x1f' + sec.AuthPassword + '\x1f' +
-                      std::to_string(sec.PrivProtocol) + '\x1f' + sec.PrivPassword;
-    const std::string key =
-        std::string(async ? "A|" : "S|") + peer + "|" + std::to_string(sec.Version) + "|" +
-        std::to_string(target.timeout) + "|" + std::to_string(target.retries) + "|" +
-        (target.usm
-             ? sec.SecurityName + '\x1f' + std::to_string(sec.SecurityLevel) + '\x1f' + credentials
-             : community);
+    const std::string credentials = credentialsOf(target);
+    const std::string key = channelKey(target, async, peer, community, credentials);
     if (auto it = channels_.find(key); it != channels_.end())
         return it->second.get();
     if (target.usm)
@@ -617,65 +696,9 @@ SnmpSession::Channel* SnmpSession::channelFor(const SnmpTarget& target, PduType 
         engineId.assign(reinterpret_cast<const char*>(s->securityEngineID), s->securityEngineIDLen);
     }
 
-    netsnmp_session cfg;
-    snmp_sess_init(&cfg);
-    std::string peerCopy = peer;
-    cfg.peername = peerCopy.data();
-    cfg.version = sec.Version;
-    cfg.timeout = static_cast<long>(target.timeout) * 10000L;
-    cfg.retries = target.retries;
-    std::string communityCopy = community;
-    std::string nameCopy = sec.SecurityName;
-    if (!target.usm) {
-        cfg.community = reinterpret_cast<u_char*>(communityCopy.data());
-        cfg.community_len = communityCopy.size();
-    } else {
-        cfg.securityModel = USM_SEC_MODEL_NUMBER;
-        cfg.securityLevel = sec.SecurityLevel;
-        cfg.securityName = nameCopy.data();
-        cfg.securityNameLen = nameCopy.size();
-        cfg.securityAuthProto = const_cast<oid*>(auth.id);
-        cfg.securityAuthProtoLen = auth.length;
-        cfg.securityPrivProto = const_cast<oid*>(priv.id);
-        cfg.securityPrivProtoLen = priv.length;
-        if (sec.SecurityLevel >= 2) {
-            cfg.securityAuthKeyLen = USM_AUTH_KU_LEN;
-            if (generate_Ku(auth.id, auth.length,
-                            reinterpret_cast<const u_char*>(sec.AuthPassword.data()),
-                            sec.AuthPassword.size(), cfg.securityAuthKey,
-                            &cfg.securityAuthKeyLen) != SNMPERR_SUCCESS) {
-                status = usmAuthenticationError;
-                return nullptr;
-            }
-        }
-        if (sec.SecurityLevel == 3) {
-            cfg.securityPrivKeyLen = USM_PRIV_KU_LEN;
-            if (generate_Ku(auth.id, auth.length,
-                            reinterpret_cast<const u_char*>(sec.PrivPassword.data()),
-                            sec.PrivPassword.size(), cfg.securityPrivKey,
-                            &cfg.securityPrivKeyLen) != SNMPERR_SUCCESS) {
-                status = usmEncryptionError;
-                return nullptr;
-            }
-        }
-        if (!engineId.empty()) {
-            cfg.securityEngineID = reinterpret_cast<u_char*>(const_cast<char*>(engineId.data()));
-            cfg.securityEngineIDLen = engineId.size();
-            cfg.flags |= SNMP_FLAGS_DONT_PROBE;
-        }
-    }
-
-    void* handle = snmp_sess_open(&cfg);
-    // The configuration's buffers belong to us; the library copied what it keeps.
-    std::memset(cfg.securityAuthKey, 0, sizeof cfg.securityAuthKey);
-    std::memset(cfg.securityPrivKey, 0, sizeof cfg.securityPrivKey);
-    if (!handle) {
-        status = mapLibraryError(cfg.s_snmp_errno);
-        if (status == 0)
-            status = ssFailed;
-        qCDebug(lcSnmp, "opening a session to %s failed (%d)", peer.c_str(), status);
+    void* handle = openSession(target, peer, community, auth, priv, engineId, status);
+    if (!handle)
         return nullptr;
-    }
     auto channel = std::make_unique<Channel>();
     channel->handle = handle;
     channel->async = async;

@@ -1,6 +1,7 @@
 // The error boundary: one catch for every guarded handler.
 #include "error_boundary.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QWidget>
 #include <exception>
@@ -29,5 +30,11 @@ ErrorReport ToMessageBox(MessageKind kind, QWidget* parent) {
 ErrorReport ToFixedMessage(MessageKind kind, const QString& text, QWidget* parent) {
     return [kind, text, parent = QPointer<QWidget>(parent)](const std::string&) {
         ShowMessage(kind, text, parent.data());
+    };
+}
+
+ErrorReport ToDebugLog(const QLoggingCategory& category, const char* what) {
+    return [&category, what](const std::string& text) {
+        qCDebug(category, "%s: %s", what, text.c_str());
     };
 }

@@ -9,6 +9,7 @@
 
 #include "message_box.h"
 
+class QLoggingCategory;
 class QWidget;
 
 // Where the text of an exception goes; an empty report drops it.
@@ -30,3 +31,6 @@ auto GuardedSlot(F action, ErrorReport report) {
 ErrorReport ToMessageBox(MessageKind kind, QWidget* parent);
 // A message box of the kind with a fixed text, whatever the exception said.
 ErrorReport ToFixedMessage(MessageKind kind, const QString& text, QWidget* parent);
+// For a failure the user needs no word about (a later step shows it, or the value is only
+// left out): the text goes to the category's debug output, after what was being done.
+ErrorReport ToDebugLog(const QLoggingCategory& category, const char* what);

@@ -1,5 +1,6 @@
 #include "button_column.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -14,13 +15,7 @@
 
 namespace {
 
-// Design pixels, as the generic windows' button column has them.
-constexpr int kMargin = 10;
-constexpr int kGap = 5;
-constexpr int kControlWidth = 96;
-constexpr int kButtonHeight = 25;
-constexpr int kCountHeight = 21;
-constexpr int kStatusHeight = 20;
+using namespace look;
 
 // The one-panel status bar: a message wider than the bar ends in an ellipsis and shows itself
 // whole as the bar's tool tip.
@@ -111,14 +106,18 @@ QStatusBar* MakeStatusBar(QWidget* parent, const char* name) {
     return bar;
 }
 
-TButtonColumn::TButtonColumn(QWidget* parent, const char* countName) : QFrame(parent) {
+TButtonColumn::TButtonColumn(QWidget* parent, const char* countName, Edge edge) : QFrame(parent) {
     setObjectName(QStringLiteral("ButtonColumn"));
     layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(Scaled(kMargin), Scaled(kMargin), Scaled(kMargin), Scaled(kMargin));
+    if (edge == Bare)
+        layout_->setContentsMargins(0, 0, 0, 0);
+    else
+        layout_->setContentsMargins(Scaled(kMargin), Scaled(kMargin), Scaled(kMargin),
+                                    Scaled(kMargin));
     layout_->setSpacing(Scaled(kGap));
     // The controls stay at the top.
     layout_->addStretch(1);
-    setFixedWidth(Scaled(2 * kMargin + kControlWidth));
+    setFixedWidth(edge == Bare ? Scaled(kControlWidth) : Scaled(2 * kMargin + kControlWidth));
     if (countName) {
         CountBox = MakeCountBox(this, countName);
         AddControl(CountBox);
@@ -131,6 +130,11 @@ void TButtonColumn::AddControl(QWidget* control) {
     control->setParent(this);
     control->setFixedWidth(Scaled(kControlWidth));
     layout_->insertWidget(layout_->count() - 1, control);
+}
+
+void TButtonColumn::AddControls(std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls)
+        AddControl(control);
 }
 
 QPushButton* TButtonColumn::AddButton(const QString& text, const char* name) {
@@ -149,4 +153,44 @@ QLabel* TButtonColumn::AddLabel(const QString& text, const char* name) {
 
 void TButtonColumn::AddGap() {
     layout_->insertSpacing(layout_->count() - 1, Scaled(kMargin));
+}
+
+namespace {
+
+QMargins scaled(const QMargins& m) {
+    return QMargins(Scaled(m.left()), Scaled(m.top()), Scaled(m.right()), Scaled(m.bottom()));
+}
+
+// The frame around whatever adds the content to the body row.
+template <class AddContent>
+void frame(QWidget* window, QWidget* column, QStatusBar* statusBar, const FrameMargins& margins,
+           AddContent addContent) {
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(scaled(margins.body));
+    body->setSpacing(Scaled(margins.spacing));
+    addContent(body);
+    body->addWidget(column);
+    outer->addLayout(body, 1);
+    outer->addWidget(statusBar);
+}
+
+}  // namespace
+
+void FrameDedicatedWindow(QWidget* window, QLayout* content, QWidget* column, QStatusBar* statusBar,
+                          const FrameMargins& margins) {
+    if (!margins.content.isNull())
+        content->setContentsMargins(scaled(margins.content));
+    if (margins.contentSpacing >= 0)
+        content->setSpacing(Scaled(margins.contentSpacing));
+    frame(window, column, statusBar, margins,
+          [content](QHBoxLayout* body) { body->addLayout(content, 1); });
+}
+
+void FrameDedicatedWindow(QWidget* window, QWidget* content, QWidget* column, QStatusBar* statusBar,
+                          const FrameMargins& margins) {
+    frame(window, column, statusBar, margins,
+          [content](QHBoxLayout* body) { body->addWidget(content, 1); });
 }

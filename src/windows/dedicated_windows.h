@@ -49,6 +49,15 @@ class DedicatedWindowRegistry {
   public:
     // Raises std::logic_error for a class registered twice or an empty name.
     void Register(const std::string& windowClass, DedicatedWindowOpener opener);
+    // The way every group registers a window: the opener makes a Window from the context, shows
+    // it modally and destroys it when it closes.
+    template <class Window>
+    void Register(const std::string& windowClass) {
+        Register(windowClass, [](const DedicatedWindowContext& context) {
+            Window window(context);
+            window.exec();
+        });
+    }
     // Null when nobody registered the class.
     const DedicatedWindowOpener* Find(std::string_view windowClass) const;
     bool Contains(std::string_view windowClass) const { return Find(windowClass) != nullptr; }

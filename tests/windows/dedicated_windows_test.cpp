@@ -32,6 +32,16 @@ TEST(DedicatedWindows, EveryRegisteredClassIsADedicatedEntryOfTheMenu) {
         EXPECT_TRUE(classes.count(c)) << c << " opens no menu entry";
 }
 
+// The catalogue's list is what corvane-catalogue reports as built; it must say what the
+// registry opens.
+TEST(DedicatedWindows, TheCatalogueListsExactlyTheRegisteredClasses) {
+    std::set<std::string> listed;
+    for (const char* name : builtDedicatedWindows())
+        EXPECT_TRUE(listed.insert(name).second) << name << " is listed twice";
+    const std::vector<std::string> registered = DedicatedWindows().Classes();
+    EXPECT_EQ(std::set<std::string>(registered.begin(), registered.end()), listed);
+}
+
 TEST(DedicatedWindows, AClassIsRegisteredOnceWithAnOpener) {
     DedicatedWindowRegistry registry;
     registry.Register("TIF_Table", [](const DedicatedWindowContext&) {});

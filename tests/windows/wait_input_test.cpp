@@ -25,6 +25,7 @@
 
 #include "bounded_wait.h"
 #include "config_geometry.h"
+#include "dedicated_window_test_kit.h"
 #include "dedicated_windows.h"
 #include "global_session.h"
 #include "lldp_list_members.h"
@@ -43,13 +44,6 @@ namespace {
 
 constexpr int kDelayMs = 300;
 
-const MenuEntry& entryOf(const std::string& windowClass) {
-    for (const MenuEntry& e : menuCatalogue())
-        if (e.Window && windowClass == e.Window)
-            return e;
-    throw std::runtime_error("no menu entry opens " + windowClass);
-}
-
 const SharedBindings& noSharedBindings() {
     static const SharedBindings shared;
     return shared;
@@ -57,10 +51,7 @@ const SharedBindings& noSharedBindings() {
 
 template <class W>
 std::unique_ptr<TDedicatedForm> make(const char* windowClass) {
-    const MenuEntry& entry = entryOf(windowClass);
-    auto w = std::make_unique<W>(
-        DedicatedWindowContext{entry, QString::fromUtf8(entry.Title) + QStringLiteral("127.0.0.1"),
-                               nullptr, noSharedBindings()});
+    auto w = std::make_unique<W>(corvane::test::ContextOf(windowClass, noSharedBindings()));
     w->show();
     w->activateWindow();
     QApplication::setActiveWindow(w.get());

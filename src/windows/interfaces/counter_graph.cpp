@@ -11,6 +11,7 @@
 #include "nm_snmp_request.h"
 #include "rate_chart.h"
 #include "value_conversion.h"
+#include "windows_log.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ std::optional<std::uint32_t> TCounterGraph::readUpTime() {
             if (ok)
                 upTime = TextToTimeTicks(upTime_->VarList.Item(0).Value);
         },
-        {});
+        ToDebugLog(lcWindows(), "up time read"));
     return upTime;
 }
 

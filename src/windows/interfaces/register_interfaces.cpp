@@ -5,19 +5,9 @@
 #include "tmibii_info.h"
 #include "tsnmp_counters.h"
 
-namespace {
-
-template <class Window>
-void openModal(const DedicatedWindowContext& context) {
-    Window window(context);
-    window.exec();
-}
-
-}  // namespace
-
 void RegisterInterfacesWindows(DedicatedWindowRegistry& registry) {
-    registry.Register("TIF_Table", openModal<TIF_Table>);
-    registry.Register("TMIBII_Info", openModal<TMIBII_Info>);
-    registry.Register("TSNMP_Counters", openModal<TSNMP_Counters>);
-    registry.Register("Tdot3ControlForm", openModal<Tdot3ControlForm>);
+    registry.Register<TIF_Table>("TIF_Table");
+    registry.Register<TMIBII_Info>("TMIBII_Info");
+    registry.Register<TSNMP_Counters>("TSNMP_Counters");
+    registry.Register<Tdot3ControlForm>("Tdot3ControlForm");
 }

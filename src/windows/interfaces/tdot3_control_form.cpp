@@ -15,13 +15,30 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "button_column.h"
 #include "config_geometry.h"
 #include "copy_export.h"
 #include "interface_tables.h"
 #include "message_box.h"
-#include "window_parts.h"
 
 namespace {
+
+// clang-format off
+
+// The index column belongs to the Ethernet statistics table; it is decoded from each row's
+// instance and never asked for.
+const SNMPVarDescriptor dtDot3ControlFunctions[] = {
+    {"1.3.6.1.2.1.10.7.2.1.1", "Index", 0x02, 0x01},
+    {"1.3.6.1.2.1.10.7.9.1.1", "Function Supported", 0x03, 0x02},
+    {},
+};
+
+const SNMPVarDescriptor dtDot3ControlCounter[] = {
+    {"1.3.6.1.2.1.10.7.9.1.2", "Received Unknown Opcode", 0x41, 0x02},
+    {},
+};
+
+// clang-format on
 
 // The timer choices of cbxInterval, in milliseconds; 0 stops it.
 struct IntervalChoice {
@@ -107,7 +124,7 @@ Tdot3ControlForm::Tdot3ControlForm(const DedicatedWindowContext& context)
         cbxInterval->addItem(QString::fromLatin1(choice.Text), choice.Milliseconds);
     column->AddControl(cbxInterval);
     StatusBar1 = MakeStatusBar(this, "StatusBar1");
-    FrameWindow(this, content, column, StatusBar1);
+    FrameDedicatedWindow(this, content, column, StatusBar1, kInterfacesFrame);
     resize(Scaled(440), Scaled(480));
 
     Timer1 = new QTimer(this);

@@ -9,13 +9,36 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "button_column.h"
 #include "config_geometry.h"
 #include "copy_export.h"
 #include "interface_tables.h"
 #include "message_box.h"
 #include "messages.h"
+#include "option_lists.h"
 #include "traffic_graph.h"
-#include "window_parts.h"
+
+namespace {
+
+// clang-format off
+
+// The captions with trailing blanks are column headings as the window shows them.
+const SNMPVarDescriptor dtIfTable[] = {
+    {"1.3.6.1.2.1.2.2.1.1", "Index", 0x02, 0x02},
+    {"1.3.6.1.2.1.2.2.1.2", "Description", 0x4c, 0x02},
+    {"1.3.6.1.2.1.2.2.1.3", "Type  ", 0x02, 0x02, &olIanaIfType},
+    {"1.3.6.1.2.1.2.2.1.4", "Maximum Transmission Unit", 0x02, 0x02},
+    {"1.3.6.1.2.1.2.2.1.5", "Speed  ", 0x42, 0x02},
+    {"1.3.6.1.2.1.2.2.1.6", "Physical Address    ", 0x49, 0x02},
+    {"1.3.6.1.2.1.2.2.1.7", "Admin Status", 0x02, 0x06, &olIfAdminStatus},
+    {"1.3.6.1.2.1.2.2.1.8", "Operate Status", 0x02, 0x02, &olIfOperStatus},
+    {"1.3.6.1.2.1.2.2.1.9", "Last Change", 0x43, 0x02},
+    {},
+};
+
+// clang-format on
+
+}  // namespace
 
 TIF_Table::TIF_Table(const DedicatedWindowContext& context) : TDedicatedForm(context) {
     setObjectName(QStringLiteral("TIF_Table"));
@@ -53,7 +76,7 @@ TIF_Table::TIF_Table(const DedicatedWindowContext& context) : TDedicatedForm(con
     btnStop = column->AddButton("Stop", "btnStop");
     CloseButton = column->AddButton("Close", "CloseButton");
     StatusBar1 = MakeStatusBar(this, "StatusBar1");
-    FrameWindow(this, content, column, StatusBar1);
+    FrameDedicatedWindow(this, content, column, StatusBar1, kInterfacesFrame);
     resize(Scaled(980), Scaled(450));
 
     connect(BT_Get, &QPushButton::clicked, this, &TIF_Table::BT_GetClick);

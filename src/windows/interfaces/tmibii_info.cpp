@@ -8,11 +8,27 @@
 #include <QStatusBar>
 
 #include "binding_scopes.h"
+#include "button_column.h"
 #include "config_geometry.h"
 #include "interface_tables.h"
-#include "window_parts.h"
 
 namespace {
+
+// clang-format off
+
+const SNMPVarDescriptor dtMibIIInfo[] = {
+    {"1.3.6.1.2.1.1.1", "System Description", 0x4c, 0x02},
+    {"1.3.6.1.2.1.1.2", "System Object ID", 0x06, 0x02},
+    {"1.3.6.1.2.1.1.3", "System Uptime", 0x43, 0x02},
+    {"1.3.6.1.2.1.1.4", "System Contact", 0x4c, 0x06},
+    {"1.3.6.1.2.1.1.5", "System Name", 0x4c, 0x06},
+    {"1.3.6.1.2.1.1.6", "System Location", 0x4c, 0x06},
+    {"1.3.6.1.2.1.1.7", "System Service", 0x02, 0x02},
+    {"1.3.6.1.2.1.1.8", "OR Last Change", 0x43, 0x02},
+    {},
+};
+
+// clang-format on
 
 // The writable scalars, in table order: Contact, Name, Location.
 constexpr int kFirstWritable = 3;
@@ -67,7 +83,7 @@ TMIBII_Info::TMIBII_Info(const DedicatedWindowContext& context) : TDedicatedForm
     BT_Set = column->AddButton("Set", "BT_Set");
     CloseButton = column->AddButton("Close", "CloseButton");
     StatusBar1 = MakeStatusBar(this, "StatusBar1");
-    FrameWindow(this, form, column, StatusBar1);
+    FrameDedicatedWindow(this, form, column, StatusBar1, kInterfacesFrame);
     resize(Scaled(640), Scaled(290));
 
     connect(BT_Get, &QPushButton::clicked, this, &TMIBII_Info::BT_GetClick);

@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "binding_scopes.h"
+#include "button_column.h"
 #include "config_geometry.h"
 #include "copy_export.h"
 #include "list_view_fit.h"
@@ -28,7 +29,7 @@
 #include "message_box.h"
 #include "rate_chart.h"
 #include "value_conversion.h"
-#include "window_parts.h"
+#include "windows_log.h"
 
 namespace {
 
@@ -142,6 +143,41 @@ TTrafficGraph::TTrafficGraph(const DedicatedWindowContext& context, const QStrin
     : TDedicatedForm(context), ifIndex_(ifIndex) {
     setObjectName(QStringLiteral("TTrafficGraph"));
     Clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    buildChart();
+    buildSamples();
+
+    auto* content = new QVBoxLayout;
+    content->setSpacing(Scaled(4));
+    content->setContentsMargins(0, 0, 0, Scaled(4));
+    content->addWidget(view_, 3);
+    content->addWidget(LV_Samples, 2);
+    TButtonColumn* column = buildColumn(ifIndex);
+    StatusBar1 = MakeStatusBar(this, "StatusBar1");
+    FrameDedicatedWindow(this, content, column, StatusBar1, kInterfacesFrame);
+    resize(Scaled(1100), Scaled(640));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(interval_.toInt() * 1000);
+    connectControls();
+
+    Guarded(
+        [this] {
+            Binding = AddBinding(std::make_unique<NmSNMPRequest2Edits>(this));
+            Binding->SetStatusTarget(StatusBar1);
+            Binding->AfterGet = [this] { takeReading(); };
+            probe();
+        },
+        [this](const std::string& text) {
+            if (Binding)
+                Binding->ShowStatus(text);
+            else
+                StatusBar1->showMessage(QString::fromStdString(text));
+        });
+    Timer1->start();
+}
+
+void TTrafficGraph::buildChart() {
     Chart = new TRateChart(this);
     Chart->SetUnits(QStringLiteral("bit/s"), QStringLiteral("errors and discards/s"));
     Chart->AddLine(QStringLiteral("In"), QColor(31, 119, 180));
@@ -159,7 +195,9 @@ TTrafficGraph::TTrafficGraph(const DedicatedWindowContext& context, const QStrin
     view_ = new QStackedWidget(this);
     view_->addWidget(Chart);
     view_->addWidget(ST_NoCounters);
+}
 
+void TTrafficGraph::buildSamples() {
     LV_Samples = new QTreeWidget(this);
     LV_Samples->setObjectName(QStringLiteral("LV_Samples"));
     LV_Samples->setRootIsDecorated(false);
@@ -181,13 +219,9 @@ TTrafficGraph::TTrafficGraph(const DedicatedWindowContext& context, const QStrin
         SetColumnSample(LV_Samples, c, QStringLiteral("18446744073709551615"));
     SetColumnSample(LV_Samples, Note, QStringLiteral("counter fell back"));
     new ListViewTools(LV_Samples);
+}
 
-    auto* content = new QVBoxLayout;
-    content->setSpacing(Scaled(4));
-    content->setContentsMargins(0, 0, 0, Scaled(4));
-    content->addWidget(view_, 3);
-    content->addWidget(LV_Samples, 2);
-
+TButtonColumn* TTrafficGraph::buildColumn(const QString& ifIndex) {
     auto* column = new TButtonColumn(this, "StaticText1");
     StaticText1 = column->CountBox;
     auto sunken = [column](const char* caption, const char* name) {
@@ -221,13 +255,10 @@ TTrafficGraph::TTrafficGraph(const DedicatedWindowContext& context, const QStrin
     BT_Start = column->AddButton(QStringLiteral("Start"), "BT_Start");
     BT_Stop = column->AddButton(QStringLiteral("Pause"), "BT_Stop");
     CloseButton = column->AddButton(QStringLiteral("Close"), "CloseButton");
-    StatusBar1 = MakeStatusBar(this, "StatusBar1");
-    FrameWindow(this, content, column, StatusBar1);
-    resize(Scaled(1100), Scaled(640));
+    return column;
+}
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(interval_.toInt() * 1000);
+void TTrafficGraph::connectControls() {
     connect(Timer1, &QTimer::timeout, this, &TTrafficGraph::Poll);
     connect(BT_Start, &QPushButton::clicked, this, &TTrafficGraph::BT_StartClick);
     connect(BT_Stop, &QPushButton::clicked, this, &TTrafficGraph::BT_StopClick);
@@ -241,21 +272,6 @@ TTrafficGraph::TTrafficGraph(const DedicatedWindowContext& context, const QStrin
     auto count = [this] { StaticText1->setText(QString::number(LV_Samples->topLevelItemCount())); };
     connect(model, &QAbstractItemModel::rowsInserted, this, count);
     connect(model, &QAbstractItemModel::rowsRemoved, this, count);
-
-    Guarded(
-        [this] {
-            Binding = AddBinding(std::make_unique<NmSNMPRequest2Edits>(this));
-            Binding->SetStatusTarget(StatusBar1);
-            Binding->AfterGet = [this] { takeReading(); };
-            probe();
-        },
-        [this](const std::string& text) {
-            if (Binding)
-                Binding->ShowStatus(text);
-            else
-                StatusBar1->showMessage(QString::fromStdString(text));
-        });
-    Timer1->start();
 }
 
 TTrafficGraph::~TTrafficGraph() = default;
@@ -313,7 +329,8 @@ void TTrafficGraph::takeReading() {
     reading.atMs = Clock();
     for (int i = 0; i < kCounterItems; ++i)
         reading.values.push_back(number(list.Item(i).Value));
-    Guarded([&] { reading.upTime = TextToTimeTicks(list.Item(kUpTimeItem).Value); }, {});
+    Guarded([&] { reading.upTime = TextToTimeTicks(list.Item(kUpTimeItem).Value); },
+            ToDebugLog(lcWindows(), "up time"));
 
     if (const auto speed = number(list.Item(kSpeedItem).Value)) {
         double bits = static_cast<double>(*speed);

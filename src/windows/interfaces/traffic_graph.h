@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class TButtonColumn;
 class QStatusBar;
 class QTimer;
 class QTreeWidget;
@@ -78,6 +79,11 @@ class TTrafficGraph : public TDedicatedForm {
     std::function<qint64()> Clock;
 
   private:
+    // The parts of the window, made in this order.
+    void buildChart();
+    void buildSamples();
+    TButtonColumn* buildColumn(const QString& ifIndex);
+    void connectControls();
     // Finds which counters the switch has for the interface and its speed (synchronous).
     void probe();
     // A reading has arrived: rates, the chart's lines and a sample row.

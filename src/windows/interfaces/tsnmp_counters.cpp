@@ -14,14 +14,60 @@
 #include <algorithm>
 #include <charconv>
 
+#include "button_column.h"
 #include "config_geometry.h"
 #include "copy_export.h"
 #include "counter_graph.h"
 #include "list_view_fit.h"
 #include "message_box.h"
-#include "window_parts.h"
 
 namespace {
+
+// clang-format off
+
+const SNMPVarDescriptor dtSnmpCounters[] = {
+    {"1.3.6.1.2.1.11.1.0", "SNMP In Packets", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.2.0", "SNMP Out Packets", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.3.0", "SNMP In Bad Versions", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.4.0", "SNMP In Bad Community Names", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.5.0", "SNMP In Bad Community Uses", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.6.0", "SNMP In ASN Parse Errors", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.8.0", "SNMP In Too Bigs", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.9.0", "SNMP In No Such Names", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.10.0", "SNMP In Bad Values", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.11.0", "SNMP In Read Onlys", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.12.0", "SNMP In Generated Errors", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.13.0", "SNMP In Total Request Variables", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.14.0", "SNMP In Total Set Variables", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.15.0", "SNMP In Get Requests", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.16.0", "SNMP In Get Nexts", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.17.0", "SNMP In Set Requests", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.18.0", "SNMP In Get Responses", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.19.0", "SNMP In Traps", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.20.0", "SNMP Out Too Bigs", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.21.0", "SNMP Out No Such Names", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.22.0", "SNMP Out Bad Values", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.24.0", "SNMP Out Generated Errors", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.25.0", "SNMP Out Get Requests", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.26.0", "SNMP Out Get Nexts", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.27.0", "SNMP Out Set Requests", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.28.0", "SNMP Out Get Responses", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.29.0", "SNMP Out Traps", 0x41, 0x02},
+    {"1.3.6.1.2.1.11.31.0", "SNMP Silent Drops", 0x41, 0x02},
+    {},
+};
+
+const std::array<const char*, kSnmpCounterCount> kSnmpCounterNames = {
+    "In Packets", "Out Packets", "In Bad Versions", "In Bad Community Names",
+    "In Bad Community Uses", "In ASN Parse Errors", "In Too Bigs", "In No Such Names",
+    "In Bad Values", "In Read Onlys", "In Generated Errors", "In Total Request Variables",
+    "In Total Set Variables", "In Get Requests", "In Get Nexts", "In Set Requests",
+    "In Get Responses", "In Traps", "Out Too Bigs", "Out No Such Names", "Out Bad Values",
+    "Out Generated Errors", "Out Get Requests", "Out Get Nexts", "Out Set Requests",
+    "Out Get Responses", "Out Traps", "Silent Drops",
+};
+
+// clang-format on
 
 QString clockText() {
     return QTime::currentTime().toString(QStringLiteral(" hh:mm:ss "));
@@ -88,7 +134,7 @@ TSNMP_Counters::TSNMP_Counters(const DedicatedWindowContext& context) : TDedicat
     BT_Stop = column->AddButton("Pause", "BT_Stop");
     CloseButton = column->AddButton("Close", "CloseButton");
     StatusBar1 = MakeStatusBar(this, "StatusBar1");
-    FrameWindow(this, content, column, StatusBar1);
+    FrameDedicatedWindow(this, content, column, StatusBar1, kInterfacesFrame);
     resize(Scaled(740 + 560), Scaled(540));
 
     Timer1 = new QTimer(this);

@@ -73,20 +73,25 @@ void LldpBitMapBinding::DoCollect() {
     tlvs.Value = EncodeBitNames(EncodedNames(), tlvs.Value);
 }
 
-NewRequest2Edits::NewRequest2Edits(QWidget* form)
-    : LldpBitMapBinding(form, {{2, BasicTlvNames()}}, 2) {}
+LldpBitMapColumns PortConfigColumns() {
+    return {{{2, BasicTlvNames()}}, 2};
+}
 
-LLDPDot3PortConfigNewRequest2Edits::LLDPDot3PortConfigNewRequest2Edits(QWidget* form)
-    : LldpBitMapBinding(form, {{1, Dot3TlvNames()}}, 1) {}
+LldpBitMapColumns Dot3PortConfigColumns() {
+    return {{{1, Dot3TlvNames()}}, 1};
+}
 
-NewRequest2Edits5::NewRequest2Edits5(QWidget* form)
-    : LldpBitMapBinding(form, {{2, MedTlvNames()}, {1, MedTlvNames()}}, 2) {}
+LldpBitMapColumns MedPortConfigColumns() {
+    return {{{2, MedTlvNames()}, {1, MedTlvNames()}}, 2};
+}
 
-NewRequest2Edits1::NewRequest2Edits1(QWidget* form)
-    : LldpBitMapBinding(form, {{1, AggregationStatusNames()}}) {}
+LldpBitMapColumns LocalLinkAggregationColumns() {
+    return {{{1, AggregationStatusNames()}}, -1};
+}
 
-NewRequest2Edits2::NewRequest2Edits2(QWidget* form)
-    : LldpBitMapBinding(form, {{3, AggregationStatusNames()}}) {}
+LldpBitMapColumns RemoteLinkAggregationColumns() {
+    return {{{3, AggregationStatusNames()}}, -1};
+}
 
 NewRequest2Edits3::NewRequest2Edits3(QWidget* form)
     : LldpBitMapBinding(form, {{10, SystemCapabilityNames()}, {11, SystemCapabilityNames()}}) {}
@@ -118,5 +123,6 @@ void NewRequest2Edits3::DoRow() {
     LldpBitMapBinding::DoRow();
 }
 
-NewRequest2Edits8::NewRequest2Edits8(QWidget* form)
-    : LldpBitMapBinding(form, {{3, MedCapabilityNames()}, {4, MedCapabilityNames()}}) {}
+LldpBitMapColumns RemoteMedCapabilityColumns() {
+    return {{{3, MedCapabilityNames()}, {4, MedCapabilityNames()}}, -1};
+}

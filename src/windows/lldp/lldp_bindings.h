@@ -35,34 +35,24 @@ class LldpBitMapBinding : public NmSNMPRequest2Edits {
 };
 
 // Port configuration: basic TLVs on column 2.
-class NewRequest2Edits : public LldpBitMapBinding {
-  public:
-    explicit NewRequest2Edits(QWidget* form);
+// What one list window's binding shows as names and writes: its variant as data.
+struct LldpBitMapColumns {
+    std::vector<LldpBitMapBinding::Column> Decoded;
+    int Encoded = -1;  // the column written from the TLV edit, -1 for none
 };
 
+// Port configuration: basic TLVs on column 2.
+LldpBitMapColumns PortConfigColumns();
 // 802.3 port configuration: 802.3 TLVs on column 1.
-class LLDPDot3PortConfigNewRequest2Edits : public LldpBitMapBinding {
-  public:
-    explicit LLDPDot3PortConfigNewRequest2Edits(QWidget* form);
-};
-
+LldpBitMapColumns Dot3PortConfigColumns();
 // MED port configuration: MED TLVs shown on columns 2 and 1, written on column 2.
-class NewRequest2Edits5 : public LldpBitMapBinding {
-  public:
-    explicit NewRequest2Edits5(QWidget* form);
-};
-
+LldpBitMapColumns MedPortConfigColumns();
 // Local link aggregation: aggregation status on column 1.
-class NewRequest2Edits1 : public LldpBitMapBinding {
-  public:
-    explicit NewRequest2Edits1(QWidget* form);
-};
-
+LldpBitMapColumns LocalLinkAggregationColumns();
 // Remote link aggregation: aggregation status on column 3.
-class NewRequest2Edits2 : public LldpBitMapBinding {
-  public:
-    explicit NewRequest2Edits2(QWidget* form);
-};
+LldpBitMapColumns RemoteLinkAggregationColumns();
+// Remote MED capabilities: MED capabilities on columns 3 and 4.
+LldpBitMapColumns RemoteMedCapabilityColumns();
 
 // Remote systems: system capabilities on columns 10 and 11; the chassis ID (column 4) and the
 // port ID (column 6) as text by their subtypes (columns 3 and 5); no control character of the
@@ -73,10 +63,4 @@ class NewRequest2Edits3 : public LldpBitMapBinding {
 
   protected:
     void DoRow() override;
-};
-
-// Remote MED capabilities: MED capabilities on columns 3 and 4.
-class NewRequest2Edits8 : public LldpBitMapBinding {
-  public:
-    explicit NewRequest2Edits8(QWidget* form);
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "value_conversion.h"
+
 namespace {
 
 constexpr LldpBitName kBasicTlvs[] = {{0x80, "Port Description"},
@@ -29,16 +31,6 @@ constexpr LldpBitName kSystemCapabilities[] = {{0x01, "Other"},
                                                {0x40, "docsisCableDevice"},
                                                {0x80, "StationOnly"}};
 constexpr LldpBitName kAggregationStatus[] = {{0x01, "aggCapable"}, {0x02, "aggEnabled"}};
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 void appendName(std::string& text, const char* name) {
     if (text != " ")
@@ -71,7 +63,7 @@ std::uint32_t BitMapNumber(const std::string& hex) {
     // Longer values keep their last octets: only the low byte carries names.
     std::uint32_t number = 0;
     for (char c : hex) {
-        const int d = hexDigit(c);
+        const int d = HexDigit(c);
         if (d < 0)
             break;
         number = (number << 4) | static_cast<std::uint32_t>(d);

@@ -14,12 +14,23 @@
 #include "config_geometry.h"
 #include "error_boundary.h"
 #include "lldp_frame.h"
-#include "lldp_window_tables.h"
 #include "message_box.h"
 #include "messages.h"
 #include "nm_snmp_request2_edits.h"
 
 namespace {
+
+// clang-format off
+
+const SNMPVarDescriptor dtLldpBasicSettings[] = {
+    {"1.0.8802.1.1.2.1.1.1", "Message TX Interval", 0x02, 0x06},
+    {"1.0.8802.1.1.2.1.1.2", "Message TX Hold Multiplier", 0x02, 0x06},
+    {"1.0.8802.1.1.2.1.1.3", "Re-Initialization Delay", 0x02, 0x06},
+    {"1.0.8802.1.1.2.1.1.4", "TX Delay", 0x02, 0x06},
+    {},
+};
+
+// clang-format on
 
 constexpr int kEditWidth = 90;
 constexpr int kNoteWidth = 250;
@@ -82,7 +93,7 @@ TLLDPConfigrationForm::TLLDPConfigrationForm(const DedicatedWindowContext& conte
     BT_SetChecked->setEnabled(false);
     StatusBar = MakeStatusBar(this);
     Binding->SetStatusTarget(StatusBar);
-    LayOutLldpWindow(this, content, column, StatusBar);
+    FrameDedicatedWindow(this, content, column, StatusBar, kLldpFrame);
 
     connect(BT_SetChecked, &QPushButton::clicked, this, [this] { SetCheckedClick(); });
     connect(BT_ClearChecked, &QPushButton::clicked, this, [this] { ClearCheckedClick(); });

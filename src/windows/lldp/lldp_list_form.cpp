@@ -64,7 +64,7 @@ TLLDPListForm::TLLDPListForm(const DedicatedWindowContext& context, LldpListSetu
 
     StatusBar = MakeStatusBar(this);
     Binding->SetStatusTarget(StatusBar);
-    LayOutLldpWindow(this, Splitter, column, StatusBar);
+    FrameDedicatedWindow(this, Splitter, column, StatusBar, kLldpFrame);
 
     if (setup_.Synchronous) {
         Binding->Async = false;

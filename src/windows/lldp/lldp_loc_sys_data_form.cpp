@@ -15,13 +15,26 @@
 #include "lldp_bit_maps.h"
 #include "lldp_frame.h"
 #include "lldp_ids.h"
-#include "lldp_window_tables.h"
 #include "message_box.h"
 #include "nm_snmp_request2_edits.h"
 #include "option_lists.h"
 #include "value_conversion.h"
 
 namespace {
+
+// clang-format off
+
+const SNMPVarDescriptor dtLldpLocalSystemData[] = {
+    {"1.0.8802.1.1.2.1.3.1", "Local Chassis ID Subtype", 0x02, 0x02, &olLldpChassisIdSubtype},
+    {"1.0.8802.1.1.2.1.3.2", "Local Chassis ID", 0x04, 0x02},
+    {"1.0.8802.1.1.2.1.3.3", "Local System Name", 0x4c, 0x02},
+    {"1.0.8802.1.1.2.1.3.4", "Local System Description", 0x4c, 0x02},
+    {"1.0.8802.1.1.2.1.3.5", "Local System Capabilities Supported", 0x04, 0x02},
+    {"1.0.8802.1.1.2.1.3.6", "Local System Capabilities Enabled", 0x04, 0x02},
+    {},
+};
+
+// clang-format on
 
 constexpr int kValueWidth = 330;
 
@@ -81,7 +94,7 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(const DedicatedWindowContext& context)
     BT_Close = column->AddButton(QStringLiteral("Close"), "BT_Close");
     StatusBar = MakeStatusBar(this);
     Binding->SetStatusTarget(StatusBar);
-    LayOutLldpWindow(this, content, column, StatusBar);
+    FrameDedicatedWindow(this, content, column, StatusBar, kLldpFrame);
 
     Binding->OnEndGet = [this](NmSNMPError& e) {
         if (e.Code != 0)

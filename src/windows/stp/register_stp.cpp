@@ -6,20 +6,8 @@
 #include "tstp_info.h"
 
 void RegisterStpWindows(DedicatedWindowRegistry& registry) {
-    registry.Register("TSpanningTreeAlgorithmForm", [](const DedicatedWindowContext& c) {
-        TSpanningTreeAlgorithmForm window(c);
-        window.exec();
-    });
-    registry.Register("TSTP_Info", [](const DedicatedWindowContext& c) {
-        TSTP_Info window(c);
-        window.exec();
-    });
-    registry.Register("TMSTPVLANUnitForm", [](const DedicatedWindowContext& c) {
-        TMSTPVLANUnitForm window(c);
-        window.exec();
-    });
-    registry.Register("TMSTPPortStateForm", [](const DedicatedWindowContext& c) {
-        TMSTPPortStateForm window(c);
-        window.exec();
-    });
+    registry.Register<TSpanningTreeAlgorithmForm>("TSpanningTreeAlgorithmForm");
+    registry.Register<TSTP_Info>("TSTP_Info");
+    registry.Register<TMSTPVLANUnitForm>("TMSTPVLANUnitForm");
+    registry.Register<TMSTPPortStateForm>("TMSTPPortStateForm");
 }

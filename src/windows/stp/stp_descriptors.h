@@ -1,23 +1,20 @@
-// Descriptor tables of the spanning-tree windows (the switch family's STP group) and the
-// positions of the columns the windows address.
+// The descriptor tables several spanning-tree windows use (the switch family's STP group), and
+// the positions of the columns the windows, their bindings and tests address (the other tables
+// live in their windows' files).
 #pragma once
 
 #include "nm_snmp_var_list.h"
 
 extern const SNMPVarDescriptor dtStpState[];
 extern const SNMPVarDescriptor dtStpVersion[];
-extern const SNMPVarDescriptor dtStpBridgeTimers[];
-extern const SNMPVarDescriptor dtStpHelloTime[];
-extern const SNMPVarDescriptor dtMstpInstanceTable[];
-extern const SNMPVarDescriptor dtMstpPortTable[];
 
-// dtStpBridgeTimers
+// dtStpBridgeTimers (tstp_info.cpp)
 inline constexpr int kTimerMaxAge = 0;
 inline constexpr int kTimerForwardDelay = 1;
 inline constexpr int kTimerMaxHops = 2;
 inline constexpr int kTimerTxHoldCount = 3;
 
-// dtMstpInstanceTable
+// dtMstpInstanceTable (tmstp_vlan_unit_form.cpp)
 inline constexpr int kInstanceId = 0;
 inline constexpr int kFirstRange = 1;  // range column k (1..8) is at kFirstRange + k - 1
 inline constexpr int kRangeCount = 8;
@@ -28,7 +25,7 @@ inline constexpr int kStatusColumnCount = 11;
 inline constexpr int kInstanceRowStatus = 22;
 inline constexpr int kInstanceColumns = 23;
 
-// dtMstpPortTable, in table order
+// dtMstpPortTable (tmstp_port_state_form.cpp), in table order
 inline constexpr int kPortIndex = 0;
 inline constexpr int kPortOperHelloTime = 1;
 inline constexpr int kPortAdminHelloTime = 2;

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kMargin = 10;
-constexpr int kGap = 5;
-constexpr int kControlWidth = 96;
 constexpr int kFieldWidth = 121;
 
 // Where the bar draws its message: its own margins, 6 pixels at the left, 12 at the right.
@@ -93,35 +90,6 @@ QTreeWidget* MakeListView(QWidget* parent, const char* name) {
 
 int FieldWidth() {
     return Scaled(kFieldWidth);
-}
-
-QWidget* MakeButtonColumn(QWidget* parent, std::initializer_list<QWidget*> controls) {
-    auto* column = new QWidget(parent);
-    column->setObjectName(QStringLiteral("ButtonColumn"));
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(Scaled(kGap));
-    for (QWidget* c : controls) {
-        c->setParent(column);
-        c->setFixedWidth(Scaled(kControlWidth));
-        layout->addWidget(c, 0, Qt::AlignHCenter);
-    }
-    layout->addStretch(1);
-    column->setFixedWidth(Scaled(kControlWidth));
-    return column;
-}
-
-void LayOutWindow(QDialog* window, QLayout* content, QWidget* buttons, QStatusBar* status) {
-    auto* outer = new QVBoxLayout(window);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(Scaled(kMargin), Scaled(kMargin), Scaled(kMargin), Scaled(kMargin));
-    body->setSpacing(Scaled(kMargin));
-    body->addLayout(content, 1);
-    body->addWidget(buttons);
-    outer->addLayout(body, 1);
-    outer->addWidget(status);
 }
 
 void ShowAsStatusOnly(QWidget* control) {

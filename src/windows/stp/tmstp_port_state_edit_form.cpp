@@ -50,7 +50,9 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(QWidget* owner) : QDialog(owner) 
     outer->setContentsMargins(Scaled(10), Scaled(10), Scaled(10), Scaled(10));
     outer->setSpacing(Scaled(10));
     outer->addLayout(content, 1);
-    outer->addWidget(MakeButtonColumn(this, {BT_Set, BT_Close}));
+    auto* column = new TButtonColumn(this, nullptr, TButtonColumn::Bare);
+    column->AddControls({BT_Set, BT_Close});
+    outer->addWidget(column);
     setFixedSize(sizeHint());
     connect(BT_Set, &QPushButton::clicked, this, [this] {
         if (OnSet)

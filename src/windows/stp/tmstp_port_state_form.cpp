@@ -15,6 +15,7 @@
 #include "copy_export.h"
 #include "field_checks.h"
 #include "message_box.h"
+#include "option_lists.h"
 #include "session.h"
 #include "snmp_types.h"
 #include "stp_descriptors.h"
@@ -22,6 +23,25 @@
 #include "tmstp_port_state_edit_form.h"
 
 namespace {
+
+// clang-format off
+
+const SNMPVarDescriptor dtMstpPortTable[] = {
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.1", "Port", 0x02, 0x01},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.3", "Operation Hello Time", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.2", "Administration Hello Time", 0x02, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.4", "STP Port Enable", 0x02, 0x06, &olEnabledDisabled},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.5", "External Path Cost", 0x02, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.6", "Migration", 0x02, 0x06, &olTrueFalse},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.7", "Administration Edge Port", 0x02, 0x06, &olAdminEdgePort},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.8", "Operation Edge Port", 0x02, 0x02, &olOperEdgePort},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.9", "Administration P2P", 0x02, 0x06, &olPointToPoint},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.10", "Operation P2P", 0x02, 0x02, &olPointToPoint},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.13", "Restricted Role", 0x02, 0x06, &olTrueFalse},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.4.1.14", "Restricted TCN", 0x02, 0x06, &olTrueFalse},
+    {}};
+
+// clang-format on
 
 // The request time-out of the port table: 3 s.
 constexpr int kPortTimeout = 300;
@@ -47,10 +67,9 @@ TMSTPPortStateForm::TMSTPPortStateForm(const DedicatedWindowContext& context)
     BT_Stop = MakeColumnButton(this, QStringLiteral("Stop"), "BT_Stop");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
     StatusBar = MakeStpStatusBar(this);
-    LayOutWindow(
-        this, content,
-        MakeButtonColumn(this, {StaticText1, SamplesLabel, BT_Refresh, BT_Edit, BT_Stop, BT_Close}),
-        StatusBar);
+    auto* column = new TButtonColumn(this, nullptr, TButtonColumn::Bare);
+    column->AddControls({StaticText1, SamplesLabel, BT_Refresh, BT_Edit, BT_Stop, BT_Close});
+    FrameDedicatedWindow(this, content, column, StatusBar, kStpFrame);
     lblSTPVersion = MakeHiddenText(this, "lblSTPVersion");
     resize(sizeHint());
     BT_Edit->setEnabled(false);

@@ -19,10 +19,41 @@
 #include "copy_export.h"
 #include "field_checks.h"
 #include "mstp_new_request_edits.h"
+#include "option_lists.h"
 #include "stp_widgets.h"
 #include "vlan_list.h"
 
 namespace {
+
+// clang-format off
+
+const SNMPVarDescriptor dtMstpInstanceTable[] = {
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.1", "Instance ID", 0x02, 0x01},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.2", "1-512", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.3", "513-1024", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.4", "1025-1536", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.5", "1537-2048", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.6", "2049-2560", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.7", "2561-3072", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.8", "3073-3584", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.9", "3585-4096", 0x04, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.10", "Type", 0x02, 0x02, &olMstiType},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.12", "Priority", 0x02, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.13", "Designated Root Bridge", 0x04, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.14", "External Root Cost", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.15", "Regional Root Bridge", 0x04, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.16", "Internal Root Cost", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.17", "Designated Bridge", 0x04, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.18", "Root Port", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.19", "Max Age", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.20", "Forward Delay", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.21", "Last Topology Change", 0x43, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.22", "Top Changes Count", 0x41, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.23", "Remain Hops", 0x02, 0x02},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.2.3.1.24", "Row Status", 0x02, 0x06, &olRowStatusCreateDestroy},
+    {}};
+
+// clang-format on
 
 // The request time-out of the instance table: 6 s.
 constexpr int kInstanceTimeout = 600;
@@ -48,6 +79,19 @@ QString numbered(const char* stem, int n) {
 // Raised for a write that would carry an empty field the user ticked.
 [[noreturn]] void refuseEmpty(const char* caption) {
     throw std::runtime_error(std::string("\"") + caption + "\" is empty; nothing was written.");
+}
+
+QCheckBox* newCheck(QWidget* parent, const QString& caption, const QString& name) {
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    return check;
+}
+
+QLineEdit* newEdit(QWidget* parent, const QString& name, int width) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setFixedWidth(width);
+    return edit;
 }
 
 }  // namespace
@@ -109,75 +153,9 @@ TMSTPVLANUnitForm::TMSTPVLANUnitForm(const DedicatedWindowContext& context) : TB
 void TMSTPVLANUnitForm::buildControls() {
     ListView1 = MakeListView(this, "ListView1");
     ListView1->setMinimumSize(Scaled(560), Scaled(170));
-
-    const auto makeCheck = [this](const QString& caption, const QString& name) {
-        auto* check = new QCheckBox(caption, this);
-        check->setObjectName(name);
-        return check;
-    };
-    const auto makeEdit = [this](const QString& name, int width) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        edit->setFixedWidth(width);
-        return edit;
-    };
-
-    GroupBoxID = new QGroupBox(QStringLiteral("MSTP ID"), this);
-    GroupBoxID->setObjectName(QStringLiteral("GroupBoxID"));
-    VIDEdit = makeEdit(QStringLiteral("VIDEdit"), Scaled(60));
-    chkVID = makeCheck(QString(), QStringLiteral("chkVID"));
-    chkVID->setChecked(true);
-    chkVID->setEnabled(false);
-    chkVID->hide();
-    auto* idRow = new QHBoxLayout(GroupBoxID);
-    idRow->addWidget(new QLabel(QStringLiteral("MSTP Instance ID"), GroupBoxID));
-    idRow->addWidget(VIDEdit);
-    idRow->addStretch(1);
-
-    GroupBoxRange = new QGroupBox(QStringLiteral("VLAN Range List"), this);
-    GroupBoxRange->setObjectName(QStringLiteral("GroupBoxRange"));
-    auto* ranges = new QGridLayout(GroupBoxRange);
-    ranges->setVerticalSpacing(Scaled(4));
-    for (int k = 1; k <= kRangeCount; ++k) {
-        auto* check =
-            makeCheck(QString::fromStdString(VlanFieldCaption(k)), numbered("cbxVlanRange", k));
-        auto* edit = makeEdit(numbered("VLANRangeEdit", k), Scaled(230));
-        cbxVlanRange[static_cast<std::size_t>(k - 1)] = check;
-        VLANRangeEdit[static_cast<std::size_t>(k - 1)] = edit;
-        ranges->addWidget(check, k - 1, 0);
-        ranges->addWidget(edit, k - 1, 1);
-    }
-
-    GroupBoxOther = new QGroupBox(QStringLiteral("Other"), this);
-    GroupBoxOther->setObjectName(QStringLiteral("GroupBoxOther"));
-    auto* other = new QGridLayout(GroupBoxOther);
-    other->setVerticalSpacing(Scaled(4));
-    CheckBoxPriority = makeCheck(QStringLiteral("Priority"), QStringLiteral("CheckBoxPriority"));
-    PriorityEdit = makeEdit(QStringLiteral("PriorityEdit"), Scaled(150));
-    other->addWidget(CheckBoxPriority, 0, 0);
-    other->addWidget(PriorityEdit, 0, 1);
-    for (int i = 0; i < kStatusColumnCount; ++i) {
-        auto* check =
-            makeCheck(QString::fromLatin1(kStatusCaptions[i]), numbered("CheckBox", i + 1));
-        check->setEnabled(false);
-        auto* edit = makeEdit(numbered("Edit", i + 1), Scaled(150));
-        CheckBox[static_cast<std::size_t>(i)] = check;
-        Edit[static_cast<std::size_t>(i)] = edit;
-        other->addWidget(check, i + 1, 0);
-        other->addWidget(edit, i + 1, 1);
-    }
-    cbxType = makeCheck(QStringLiteral("Type"), QStringLiteral("cbxType"));
-    cbxType->setEnabled(false);
-    TypeComboBox = new QComboBox(this);
-    TypeComboBox->setObjectName(QStringLiteral("TypeComboBox"));
-    TypeComboBox->setFixedWidth(Scaled(150));
-    other->addWidget(cbxType, kStatusColumnCount + 1, 0);
-    other->addWidget(TypeComboBox, kStatusColumnCount + 1, 1);
-    cbxRow = makeCheck(QString(), QStringLiteral("cbxRow"));
-    cbxRow->hide();
-    RowComboBox = new QComboBox(this);
-    RowComboBox->setObjectName(QStringLiteral("RowComboBox"));
-    RowComboBox->hide();
+    buildIdGroup();
+    buildRangeGroup();
+    buildOtherGroup();
 
     auto* left = new QVBoxLayout;
     left->addWidget(GroupBoxID);
@@ -202,12 +180,79 @@ void TMSTPVLANUnitForm::buildControls() {
     BT_ClearChecks = MakeColumnButton(this, QStringLiteral("Clear Checks"), "BT_ClearChecks");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
     StatusBar = MakeStpStatusBar(this);
-    LayOutWindow(this, content,
-                 MakeButtonColumn(this, {StaticText1, SamplesLabel, BT_Refresh, BT_Edit, BT_Add,
-                                         BT_Delete, BT_CheckAll, BT_ClearChecks, BT_Close}),
-                 StatusBar);
+    auto* column = new TButtonColumn(this, nullptr, TButtonColumn::Bare);
+    column->AddControls({StaticText1, SamplesLabel, BT_Refresh, BT_Edit, BT_Add, BT_Delete,
+                         BT_CheckAll, BT_ClearChecks, BT_Close});
+    FrameDedicatedWindow(this, content, column, StatusBar, kStpFrame);
     resize(sizeHint());
+    connectButtons();
+}
 
+void TMSTPVLANUnitForm::buildIdGroup() {
+    GroupBoxID = new QGroupBox(QStringLiteral("MSTP ID"), this);
+    GroupBoxID->setObjectName(QStringLiteral("GroupBoxID"));
+    VIDEdit = newEdit(this, QStringLiteral("VIDEdit"), Scaled(60));
+    chkVID = newCheck(this, QString(), QStringLiteral("chkVID"));
+    chkVID->setChecked(true);
+    chkVID->setEnabled(false);
+    chkVID->hide();
+    auto* idRow = new QHBoxLayout(GroupBoxID);
+    idRow->addWidget(new QLabel(QStringLiteral("MSTP Instance ID"), GroupBoxID));
+    idRow->addWidget(VIDEdit);
+    idRow->addStretch(1);
+}
+
+void TMSTPVLANUnitForm::buildRangeGroup() {
+    GroupBoxRange = new QGroupBox(QStringLiteral("VLAN Range List"), this);
+    GroupBoxRange->setObjectName(QStringLiteral("GroupBoxRange"));
+    auto* ranges = new QGridLayout(GroupBoxRange);
+    ranges->setVerticalSpacing(Scaled(4));
+    for (int k = 1; k <= kRangeCount; ++k) {
+        auto* check = newCheck(this, QString::fromStdString(VlanFieldCaption(k)),
+                               numbered("cbxVlanRange", k));
+        auto* edit = newEdit(this, numbered("VLANRangeEdit", k), Scaled(230));
+        cbxVlanRange[static_cast<std::size_t>(k - 1)] = check;
+        VLANRangeEdit[static_cast<std::size_t>(k - 1)] = edit;
+        ranges->addWidget(check, k - 1, 0);
+        ranges->addWidget(edit, k - 1, 1);
+    }
+}
+
+void TMSTPVLANUnitForm::buildOtherGroup() {
+    GroupBoxOther = new QGroupBox(QStringLiteral("Other"), this);
+    GroupBoxOther->setObjectName(QStringLiteral("GroupBoxOther"));
+    auto* other = new QGridLayout(GroupBoxOther);
+    other->setVerticalSpacing(Scaled(4));
+    CheckBoxPriority =
+        newCheck(this, QStringLiteral("Priority"), QStringLiteral("CheckBoxPriority"));
+    PriorityEdit = newEdit(this, QStringLiteral("PriorityEdit"), Scaled(150));
+    other->addWidget(CheckBoxPriority, 0, 0);
+    other->addWidget(PriorityEdit, 0, 1);
+    for (int i = 0; i < kStatusColumnCount; ++i) {
+        auto* check =
+            newCheck(this, QString::fromLatin1(kStatusCaptions[i]), numbered("CheckBox", i + 1));
+        check->setEnabled(false);
+        auto* edit = newEdit(this, numbered("Edit", i + 1), Scaled(150));
+        CheckBox[static_cast<std::size_t>(i)] = check;
+        Edit[static_cast<std::size_t>(i)] = edit;
+        other->addWidget(check, i + 1, 0);
+        other->addWidget(edit, i + 1, 1);
+    }
+    cbxType = newCheck(this, QStringLiteral("Type"), QStringLiteral("cbxType"));
+    cbxType->setEnabled(false);
+    TypeComboBox = new QComboBox(this);
+    TypeComboBox->setObjectName(QStringLiteral("TypeComboBox"));
+    TypeComboBox->setFixedWidth(Scaled(150));
+    other->addWidget(cbxType, kStatusColumnCount + 1, 0);
+    other->addWidget(TypeComboBox, kStatusColumnCount + 1, 1);
+    cbxRow = newCheck(this, QString(), QStringLiteral("cbxRow"));
+    cbxRow->hide();
+    RowComboBox = new QComboBox(this);
+    RowComboBox->setObjectName(QStringLiteral("RowComboBox"));
+    RowComboBox->hide();
+}
+
+void TMSTPVLANUnitForm::connectButtons() {
     connect(BT_Refresh, &QPushButton::clicked, this, [this] { RefreshClick(); });
     connect(BT_Edit, &QPushButton::clicked, this, [this] { EditClick(); });
     connect(BT_Add, &QPushButton::clicked, this, [this] { AddClick(); });

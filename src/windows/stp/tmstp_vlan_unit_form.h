@@ -60,6 +60,11 @@ class TMSTPVLANUnitForm : public TBasicForm {
 
   private:
     void buildControls();
+    // The editing area's groups, made in this order under the list.
+    void buildIdGroup();
+    void buildRangeGroup();
+    void buildOtherGroup();
+    void connectButtons();
     void ListView1Click();
     void readTable();
     void setRowButtons(bool rowSelected);

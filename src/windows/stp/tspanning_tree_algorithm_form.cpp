@@ -61,7 +61,9 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(const DedicatedWindowCont
     BT_Set = MakeColumnButton(this, QStringLiteral("Set"), "BT_Set");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
     StatusBar = MakeStpStatusBar(this);
-    LayOutWindow(this, content, MakeButtonColumn(this, {BT_Refresh, BT_Set, BT_Close}), StatusBar);
+    auto* column = new TButtonColumn(this, nullptr, TButtonColumn::Bare);
+    column->AddControls({BT_Refresh, BT_Set, BT_Close});
+    FrameDedicatedWindow(this, content, column, StatusBar, kStpFrame);
     setFixedSize(sizeHint().expandedTo(QSize(Scaled(320), 0)));
 
     connect(BT_Refresh, &QPushButton::clicked, this, [this] { RefreshClick(); });

@@ -20,6 +20,21 @@
 
 namespace {
 
+// clang-format off
+
+const SNMPVarDescriptor dtStpBridgeTimers[] = {
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.1.3", "Max. Age", 0x02, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.1.5", "Forward Delay", 0x02, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.1.6", "Max. Hops", 0x02, 0x06},
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.1.7", "TX Hold Count", 0x02, 0x06},
+    {}};
+
+const SNMPVarDescriptor dtStpHelloTime[] = {
+    {"1.3.6.1.4.1.32473.10.120.100.2.2.1.4", "swMSTPStpHelloTime", 0x02, 0x06},
+    {}};
+
+// clang-format on
+
 // 8 s for the slow reads and writes of the timers, the version and the hello time.
 constexpr int kSlowTimeout = 800;
 
@@ -84,7 +99,9 @@ TSTP_Info::TSTP_Info(const DedicatedWindowContext& context) : TDedicatedForm(con
     BT_Set = MakeColumnButton(this, QStringLiteral("Set"), "BT_Set");
     BT_Close = MakeColumnButton(this, QStringLiteral("Close"), "BT_Close");
     StatusBar = MakeStpStatusBar(this);
-    LayOutWindow(this, content, MakeButtonColumn(this, {BT_Get, BT_Set, BT_Close}), StatusBar);
+    auto* column = new TButtonColumn(this, nullptr, TButtonColumn::Bare);
+    column->AddControls({BT_Get, BT_Set, BT_Close});
+    FrameDedicatedWindow(this, content, column, StatusBar, kStpFrame);
     lbMSTPState = MakeHiddenText(this, "lbMSTPState");
     HelloText = MakeHiddenText(this, "HelloText");
     VersionInfo = MakeHiddenText(this, "VersionInfo");

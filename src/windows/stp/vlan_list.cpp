@@ -7,17 +7,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
+#include "value_conversion.h"
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+namespace {
 
 std::string trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
@@ -82,12 +74,12 @@ std::string VlanFieldCaption(int field) {
 
 std::string BitmapToVlanList(const std::string& hex, int field) {
     for (char c : hex)
-        if (hexDigit(c) < 0)
+        if (HexDigit(c) < 0)
             return hex;
     const int offset = VlanFieldFirst(field) - 1;
     const std::size_t bitCount = hex.size() / 2 * 8;
     const auto bit = [&](std::size_t b) {
-        const int octet = hexDigit(hex[b / 8 * 2]) << 4 | hexDigit(hex[b / 8 * 2 + 1]);
+        const int octet = HexDigit(hex[b / 8 * 2]) << 4 | HexDigit(hex[b / 8 * 2 + 1]);
         return (octet & (0x80 >> (b % 8))) != 0;
     };
     std::string list;

@@ -2,8 +2,9 @@
 #include "capability_names.h"
 
 #include <array>
-#include <cctype>
 #include <vector>
+
+#include "value_conversion.h"
 
 namespace {
 
@@ -19,20 +20,13 @@ constexpr std::array<const char*, 8> kDeviceCapabilities = {"dot1dExtendedFilter
                                                             "dot1qConfigurablePvidTagging",
                                                             "dot1dLocalVlanCapable"};
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
-}
-
 // The octets of a hexadecimal text of whole octets; false for anything else.
 bool toOctets(const std::string& hex, std::vector<unsigned char>& octets) {
     if (hex.empty() || hex.size() % 2 != 0)
         return false;
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = hexDigit(hex[i]);
-        const int low = hexDigit(hex[i + 1]);
+        const int high = HexDigit(hex[i]);
+        const int low = HexDigit(hex[i + 1]);
         if (high < 0 || low < 0)
             return false;
         octets.push_back(static_cast<unsigned char>(high * 16 + low));

@@ -7,22 +7,10 @@
 #include "tprotocol_vlan_group_form.h"
 #include "tvlan_port_infomation_form.h"
 
-namespace {
-
-template <class Window>
-DedicatedWindowOpener opener() {
-    return [](const DedicatedWindowContext& c) {
-        Window window(c);
-        window.exec();
-    };
-}
-
-}  // namespace
-
 void RegisterVlanWindows(DedicatedWindowRegistry& registry) {
-    registry.Register("TAggregatorPortTableForm", opener<TAggregatorPortTableForm>());
-    registry.Register("TPBridgeConfigForm", opener<TPBridgeConfigForm>());
-    registry.Register("TPortCapabilities8021dForm", opener<TPortCapabilities8021dForm>());
-    registry.Register("TVLanPortInfomationForm", opener<TVLanPortInfomationForm>());
-    registry.Register("TProtocolVLANGroupForm", opener<TProtocolVLANGroupForm>());
+    registry.Register<TAggregatorPortTableForm>("TAggregatorPortTableForm");
+    registry.Register<TPBridgeConfigForm>("TPBridgeConfigForm");
+    registry.Register<TPortCapabilities8021dForm>("TPortCapabilities8021dForm");
+    registry.Register<TVLanPortInfomationForm>("TVLanPortInfomationForm");
+    registry.Register<TProtocolVLANGroupForm>("TProtocolVLANGroupForm");
 }

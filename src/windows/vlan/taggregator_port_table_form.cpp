@@ -72,7 +72,9 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(const DedicatedWindowContext&
     GetBtn = buttons->AddButton(QStringLiteral("Refresh"), "GetBtn");
     btnStop = buttons->AddButton(QStringLiteral("Stop"), "btnStop");
     btnClose = buttons->AddButton(QStringLiteral("Close"), "btnClose");
-    QBoxLayout* content = FrameWindow(this, buttons, StatusBar);
+    QBoxLayout* content = new QVBoxLayout;
+    StatusBar = MakeStatusBar(this);
+    FrameDedicatedWindow(this, content, buttons, StatusBar, kVlanFrame);
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));

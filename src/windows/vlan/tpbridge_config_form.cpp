@@ -27,7 +27,9 @@ TPBridgeConfigForm::TPBridgeConfigForm(const DedicatedWindowContext& context)
     auto* buttons = new TButtonColumn(this, nullptr);
     BT_Get = buttons->AddButton(QStringLiteral("Refresh"), "BT_Get");
     BT_Close = buttons->AddButton(QStringLiteral("Close"), "BT_Close");
-    QBoxLayout* content = FrameWindow(this, buttons, StatusBar);
+    QBoxLayout* content = new QVBoxLayout;
+    StatusBar = MakeStatusBar(this);
+    FrameDedicatedWindow(this, content, buttons, StatusBar, kVlanFrame);
     content->setContentsMargins(Scaled(12), Scaled(14), Scaled(12), Scaled(8));
 
     auto* fields = new QGridLayout;

@@ -35,7 +35,9 @@ TPortCapabilities8021dForm::TPortCapabilities8021dForm(const DedicatedWindowCont
     ST_Count = buttons->CountBox;
     RefreshBtn = buttons->AddButton(QStringLiteral("Refresh"), "RefreshBtn");
     BT_Close = buttons->AddButton(QStringLiteral("Close"), "BT_Close");
-    QBoxLayout* content = FrameWindow(this, buttons, StatusBar);
+    QBoxLayout* content = new QVBoxLayout;
+    StatusBar = MakeStatusBar(this);
+    FrameDedicatedWindow(this, content, buttons, StatusBar, kVlanFrame);
     LV_dot1dPortCapabilitiesEntry = new QTreeWidget(this);
     LV_dot1dPortCapabilitiesEntry->setObjectName(QStringLiteral("LV_dot1dPortCapabilitiesEntry"));
     content->addWidget(LV_dot1dPortCapabilitiesEntry, 1);

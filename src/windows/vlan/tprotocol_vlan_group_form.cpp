@@ -51,7 +51,9 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(const DedicatedWindowContext& con
     BT_Add = buttons->AddButton(QStringLiteral("Add"), "BT_Add");
     BT_Delete = buttons->AddButton(QStringLiteral("Delete"), "BT_Delete");
     BT_Close = buttons->AddButton(QStringLiteral("Close"), "BT_Close");
-    QBoxLayout* content = FrameWindow(this, buttons, StatusBar);
+    QBoxLayout* content = new QVBoxLayout;
+    StatusBar = MakeStatusBar(this);
+    FrameDedicatedWindow(this, content, buttons, StatusBar, kVlanFrame);
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));

@@ -50,7 +50,9 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(const DedicatedWindowContext& c
     BT_Refresh = buttons->AddButton(QStringLiteral("Refresh"), "BT_Refresh");
     BT_Set = buttons->AddButton(QStringLiteral("Set"), "BT_Set");
     BT_Close = buttons->AddButton(QStringLiteral("Close"), "BT_Close");
-    QBoxLayout* content = FrameWindow(this, buttons, StatusBar);
+    QBoxLayout* content = new QVBoxLayout;
+    StatusBar = MakeStatusBar(this);
+    FrameDedicatedWindow(this, content, buttons, StatusBar, kVlanFrame);
 
     LV_dot1qPortVlanEntry = new QTreeWidget(this);
     LV_dot1qPortVlanEntry->setObjectName(QStringLiteral("LV_dot1qPortVlanEntry"));

@@ -9,30 +9,6 @@
 
 #include "config_geometry.h"
 
-namespace {
-
-constexpr int kGap = 5;
-
-}  // namespace
-
-QBoxLayout* FrameWindow(QWidget* window, TButtonColumn* buttons, QStatusBar*& statusBar) {
-    auto* outer = new QVBoxLayout(window);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    auto* content = new QVBoxLayout;
-    content->setContentsMargins(Scaled(kGap), Scaled(kGap), Scaled(kGap), Scaled(kGap));
-    content->setSpacing(Scaled(kGap));
-    body->addLayout(content, 1);
-    body->addWidget(buttons);
-    outer->addLayout(body, 1);
-    statusBar = MakeStatusBar(window);
-    outer->addWidget(statusBar);
-    return content;
-}
-
 void AddField(QGridLayout* grid, int row, int column, const QString& caption, QWidget* field) {
     auto* label = new QLabel(caption, grid->parentWidget());
     label->setBuddy(field);

@@ -1,5 +1,5 @@
-// Parts the VLAN, bridge and aggregation windows share: their frame, labelled fields and the row
-// count that follows every change of a list view.
+// Parts the VLAN, bridge and aggregation windows share: labelled fields and the row count that
+// follows every change of a list view.
 #pragma once
 
 #include <QString>
@@ -12,10 +12,6 @@ class QLabel;
 class QStatusBar;
 class QTreeWidget;
 class QWidget;
-
-// The window's frame: content at the left, the button column at the right, the status bar at
-// the bottom. Returns the layout the content goes into.
-QBoxLayout* FrameWindow(QWidget* window, TButtonColumn* buttons, QStatusBar*& statusBar);
 
 // A caption in a grid cell followed by its field.
 void AddField(QGridLayout* grid, int row, int column, const QString& caption, QWidget* field);

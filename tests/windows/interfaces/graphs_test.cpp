@@ -20,10 +20,10 @@
 #include "copy_export.h"
 #include "counter_graph.h"
 #include "counter_rates.h"
+#include "dedicated_window_test_kit.h"
 #include "hostile_agent_process.h"
 #include "interfaces_fixture.h"
 #include "modal_dialog.h"
-#include "picture_folder.h"
 #include "rate_chart.h"
 #include "temp_dir.h"
 #include "tif_table.h"
@@ -324,7 +324,7 @@ const TrafficCase kTrafficCases[] = {
 };
 
 std::unique_ptr<TTrafficGraph> openTraffic(const SharedBindings& shared, const char* ifIndex) {
-    const MenuEntry& entry = interfaces_test::entryFor("TIF_Table");
+    const MenuEntry& entry = interfaces_test::EntryOf("TIF_Table");
     const DedicatedWindowContext context{entry, "Traffic Graph: 127.0.0.1", nullptr, shared};
     auto w = std::make_unique<TTrafficGraph>(context, ifIndex);
     w->Timer1->stop();  // the test polls
@@ -475,16 +475,9 @@ TEST_F(InterfaceWindows, TrafficGraphOpensFromTheInterfaceTable) {
 TEST_F(InterfaceWindows, RateGraphPicture) {
     const corvane::test::PictureFolder folder;
     const QString dir = folder.path();
-    const QFont normal = QApplication::font();
-    for (double scale : {1.0, 1.25}) {
-        SetConfigScale(scale);
-        QFont font = normal;
-        font.setPointSizeF(normal.pointSizeF() * scale);
-        QApplication::setFont(font);
-        const QString suffix = scale > 1 ? "-125.png" : "-100.png";
+    corvane::test::ForEachPictureScale([&](const QString& suffix) {
         const auto save = [&](QWidget* w, const char* name) {
-            QApplication::processEvents();
-            EXPECT_TRUE(w->grab().save(dir + "/" + name + suffix)) << name;
+            EXPECT_TRUE(corvane::test::SavePicture(w, dir + "/" + name + suffix)) << name;
         };
         {
             startSim({"--restart-every", "5"});
@@ -506,8 +499,6 @@ TEST_F(InterfaceWindows, RateGraphPicture) {
             save(w.get(), "traffic-graph");
             w->close();
         }
-    }
-    QApplication::setFont(normal);
-    SetConfigScale(1.0);
+    });
     EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
 }

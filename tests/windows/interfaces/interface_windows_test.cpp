@@ -13,9 +13,9 @@
 #include <QTimer>
 
 #include "config_geometry.h"
+#include "dedicated_window_test_kit.h"
 #include "hostile_agent_process.h"
 #include "interfaces_fixture.h"
-#include "picture_folder.h"
 #include "profile_variant.h"
 #include "tdot3_control_form.h"
 #include "tif_table.h"
@@ -431,16 +431,9 @@ TEST_F(InterfaceWindows, Pictures) {
     startSim();
     const corvane::test::PictureFolder folder;
     const QString dir = folder.path();
-    const QFont normal = QApplication::font();
-    for (double scale : {1.0, 1.25}) {
-        SetConfigScale(scale);
-        QFont font = normal;
-        font.setPointSizeF(normal.pointSizeF() * scale);
-        QApplication::setFont(font);
-        const QString suffix = scale > 1 ? "-125.png" : "-100.png";
+    corvane::test::ForEachPictureScale([&](const QString& suffix) {
         const auto save = [&](QWidget* w, const char* name) {
-            QApplication::processEvents();
-            EXPECT_TRUE(w->grab().save(dir + "/" + name + suffix)) << name;
+            EXPECT_TRUE(corvane::test::SavePicture(w, dir + "/" + name + suffix)) << name;
         };
         {
             auto w = open<TIF_Table>("TIF_Table");
@@ -472,8 +465,6 @@ TEST_F(InterfaceWindows, Pictures) {
             save(w.get(), "dot3-control");
             w->close();
         }
-    }
-    QApplication::setFont(normal);
-    SetConfigScale(1.0);
+    });
     EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
 }

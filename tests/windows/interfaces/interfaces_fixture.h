@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dedicated_window_test_kit.h"
 #include "dedicated_windows.h"
 #include "menu_catalogue.h"
 #include "message_box.h"
@@ -25,12 +26,7 @@
 
 namespace interfaces_test {
 
-inline const MenuEntry& entryFor(const std::string& windowClass) {
-    for (const MenuEntry& e : menuCatalogue())
-        if (e.Window && windowClass == e.Window)
-            return e;
-    throw std::runtime_error("no menu entry opens " + windowClass);
-}
+using corvane::test::EntryOf;
 
 class InterfaceWindows : public ::testing::Test {
   protected:
@@ -62,10 +58,7 @@ class InterfaceWindows : public ::testing::Test {
     // The window of a menu entry, shown, with the caption the main window would give it.
     template <class Window>
     std::unique_ptr<Window> open(const std::string& windowClass) {
-        const MenuEntry& entry = entryFor(windowClass);
-        const DedicatedWindowContext context{
-            entry, QString::fromUtf8(entry.Title) + QStringLiteral("127.0.0.1"), nullptr, shared_};
-        auto window = std::make_unique<Window>(context);
+        auto window = std::make_unique<Window>(corvane::test::ContextOf(windowClass, shared_));
         window->show();
         // Its first read runs once it is on the screen.
         (void)QTest::qWaitFor([&] { return window->Opened(); }, 10000);

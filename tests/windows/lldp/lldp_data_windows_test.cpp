@@ -16,6 +16,7 @@
 #include "config_geometry.h"
 #include "copy_export.h"
 #include "dedicated_form.h"
+#include "dedicated_window_test_kit.h"
 #include "file_dialog.h"
 #include "lldp_bit_maps.h"
 #include "lldp_configration_form.h"
@@ -23,7 +24,6 @@
 #include "lldp_loc_sys_data_form.h"
 #include "lldp_tlv_dialog.h"
 #include "lldp_window_fixture.h"
-#include "picture_folder.h"
 #include "profile_variant.h"
 
 using namespace lldp_test;
@@ -338,7 +338,7 @@ TEST_F(LldpDataWindows, EveryLldpMenuEntryOpensAndReads) {
         startAgent({}, profile);
         for (const std::string& cls : classes) {
             SCOPED_TRACE(std::string(profile) + " " + cls);
-            const MenuEntry& entry = entryOf(cls);
+            const MenuEntry& entry = EntryOf(cls);
             QString caption, status;
             bool data = false;
             int polls = 0;
@@ -378,13 +378,7 @@ TEST_F(LldpDataWindows, EveryLldpMenuEntryOpensAndReads) {
 // 100 % and 125 % (into CORVANE_SHOT_DIR when set, to look at).
 TEST_F(LldpDataWindows, Pictures) {
     const corvane::test::PictureFolder folder;
-    const QFont normal = QApplication::font();
-    for (double scale : {1.0, 1.25}) {
-        SetConfigScale(scale);
-        QFont font = normal;
-        font.setPointSizeF(normal.pointSizeF() * scale);
-        QApplication::setFont(font);
-        const QString suffix = scale == 1.0 ? "-100.png" : "-125.png";
+    corvane::test::ForEachPictureScale([&](const QString& suffix) {
         {
             TLLDPPortConfigForm w(contextOf("TLLDPPortConfigForm"));
             w.show();
@@ -435,8 +429,6 @@ TEST_F(LldpDataWindows, Pictures) {
             w.grab().save(folder.path() + "/lldp-basic-settings" + suffix);
             w.close();
         }
-    }
-    QApplication::setFont(normal);
-    SetConfigScale(1.0);
+    });
     EXPECT_TRUE(shown.empty());
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "dedicated_window_test_kit.h"
 #include "dedicated_windows.h"
 #include "menu_catalogue.h"
 #include "message_box.h"
@@ -28,12 +29,7 @@
 
 namespace lldp_test {
 
-inline const MenuEntry& entryOf(const std::string& windowClass) {
-    for (const MenuEntry& e : menuCatalogue())
-        if (e.Window && windowClass == e.Window)
-            return e;
-    throw std::runtime_error("no menu entry opens " + windowClass);
-}
+using corvane::test::EntryOf;
 
 inline const SharedBindings& noSharedBindings() {
     static const SharedBindings shared;
@@ -41,9 +37,7 @@ inline const SharedBindings& noSharedBindings() {
 }
 
 inline DedicatedWindowContext contextOf(const std::string& windowClass) {
-    const MenuEntry& entry = entryOf(windowClass);
-    return {entry, QString::fromUtf8(entry.Title) + QStringLiteral("127.0.0.1"), nullptr,
-            noSharedBindings()};
+    return corvane::test::ContextOf(windowClass, noSharedBindings());
 }
 
 inline QString statusOf(const NmSNMPRequest2Edits* b) {

@@ -16,6 +16,7 @@
 
 #include "chassis_tables.h"
 #include "dedicated_form.h"
+#include "dedicated_window_test_kit.h"
 #include "dedicated_windows.h"
 #include "menu_catalogue.h"
 #include "message_box.h"
@@ -43,12 +44,7 @@ struct Shown {
     QString text;
 };
 
-inline const MenuEntry& entryOf(const char* windowClass) {
-    for (const MenuEntry& e : menuCatalogue())
-        if (e.Window && std::string(e.Window) == windowClass)
-            return e;
-    throw std::runtime_error(std::string("no menu entry opens ") + windowClass);
-}
+using corvane::test::EntryOf;
 
 inline QString statusOf(const QStatusBar* bar) {
     return bar ? bar->currentMessage() : QString();
@@ -101,7 +97,7 @@ class StpWindowTest : public ::testing::Test {
     // The context a window is opened with: the menu entry of its class, the caption the main
     // window would give it, and the shared bindings below.
     DedicatedWindowContext context(const char* windowClass) {
-        const MenuEntry& entry = entryOf(windowClass);
+        const MenuEntry& entry = EntryOf(windowClass);
         return DedicatedWindowContext{
             entry, QString::fromUtf8(entry.Title) + QString::fromStdString(DefaultDevice.Address),
             nullptr, shared};

@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 
 #include "config_geometry.h"
+#include "dedicated_window_test_kit.h"
 #include "modal_dialog.h"
-#include "picture_folder.h"
 #include "stp_fixture.h"
 #include "stp_widgets.h"
 #include "tmstp_port_state_form.h"
@@ -23,8 +23,7 @@ namespace {
 class StpPictures : public StpWindowTest {
   protected:
     static void save(QWidget* w, const QString& path) {
-        QApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
+        EXPECT_TRUE(corvane::test::SavePicture(w, path)) << path.toStdString();
     }
     // A time-out's status line, longer than the fixed-size windows are wide: drawn cut, whole
     // in the tool tip.
@@ -48,13 +47,7 @@ TEST_F(StpPictures, Pictures) {
     startAgent("corvane-b");
     const corvane::test::PictureFolder folder;
     const QString dir = folder.path();
-    const QFont normal = QApplication::font();
-    for (double scale : {1.0, 1.25}) {
-        SetConfigScale(scale);
-        QFont font = normal;
-        font.setPointSizeF(normal.pointSizeF() * scale);
-        QApplication::setFont(font);
-        const QString suffix = scale > 1 ? "-125.png" : "-100.png";
+    corvane::test::ForEachPictureScale([&](const QString& suffix) {
         {
             TSTP_Info window(context("TSTP_Info"));
             openWindow(window);
@@ -102,9 +95,7 @@ TEST_F(StpPictures, Pictures) {
             progress.Timer1->stop();
             progress.hide();
         }
-    }
-    QApplication::setFont(normal);
-    SetConfigScale(1.0);
+    });
     EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
 }
 

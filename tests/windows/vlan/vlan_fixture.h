@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dedicated_form.h"
+#include "dedicated_window_test_kit.h"
 #include "dedicated_windows.h"
 #include "menu_catalogue.h"
 #include "message_box.h"
@@ -29,16 +30,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace vlan_test {
 
-inline const MenuEntry& entryOf(const char* windowClass) {
-    for (const MenuEntry& e : menuCatalogue())
-        if (e.Window && std::string(e.Window) == windowClass)
-            return e;
-    throw std::runtime_error(std::string("no menu entry opens ") + windowClass);
-}
-
-inline QString captionOf(const MenuEntry& entry) {
-    return QString::fromUtf8(entry.Title) + "127.0.0.1";
-}
+using corvane::test::CaptionOf;
+using corvane::test::EntryOf;
 
 inline QString statusOf(QStatusBar* bar) {
     return bar->currentMessage();
@@ -134,7 +127,7 @@ class VlanWindowTest : public ::testing::Test {
     }
 
     DedicatedWindowContext contextOf(const char* windowClass) {
-        return {entryOf(windowClass), captionOf(entryOf(windowClass)), nullptr, shared_};
+        return corvane::test::ContextOf(windowClass, shared_);
     }
 
     std::vector<QString> shown;

@@ -21,8 +21,8 @@
 
 #include "capability_names.h"
 #include "config_geometry.h"
+#include "dedicated_window_test_kit.h"
 #include "modal_dialog.h"
-#include "picture_folder.h"
 #include "profile_copy.h"
 #include "taggregator_port_table_form.h"
 #include "tpbridge_config_form.h"
@@ -414,14 +414,14 @@ TEST_F(VlanWindowTest, TheMenuEntriesOpenTheWindowsAndEachReads) {
         {"TProtocolVLANGroupForm", rows("1.3.6.1.2.1.17.7.1.5.1.1.3") + 1}};
     for (const auto& [windowClass, requests] : windows) {
         SCOPED_TRACE(windowClass);
-        const MenuEntry& entry = entryOf(windowClass);
+        const MenuEntry& entry = EntryOf(windowClass);
         EXPECT_TRUE(DedicatedWindows().Contains(windowClass));
         const std::size_t before = pdus().size();
         bool looked = false;
         corvane::test::onNextDialog([&](QDialog* d) {
             auto* form = qobject_cast<TDedicatedForm*>(d);
             ASSERT_NE(form, nullptr);
-            EXPECT_EQ(form->windowTitle(), captionOf(entry));
+            EXPECT_EQ(form->windowTitle(), CaptionOf(entry));
             auto* bar = form->findChild<QStatusBar*>("StatusBar");
             ASSERT_NE(bar, nullptr);
             EXPECT_TRUE(waitRead(*form, bar));
@@ -434,7 +434,7 @@ TEST_F(VlanWindowTest, TheMenuEntriesOpenTheWindowsAndEachReads) {
             looked = true;
             form->close();
         });
-        EXPECT_TRUE(OpenDedicatedWindow(entry, captionOf(entry), shared_));
+        EXPECT_TRUE(OpenDedicatedWindow(entry, CaptionOf(entry), shared_));
         EXPECT_TRUE(looked);
     }
     EXPECT_TRUE(shown.empty());
@@ -446,21 +446,14 @@ TEST_F(VlanWindowTest, Pictures) {
     startAgent("corvane-b");
     const corvane::test::PictureFolder folder;
     const QString dir = folder.path();
-    const QFont normal = QApplication::font();
-    for (double scale : {1.0, 1.25}) {
-        SetConfigScale(scale);
-        QFont font = normal;
-        font.setPointSizeF(normal.pointSizeF() * scale);
-        QApplication::setFont(font);
-        const QString suffix = scale > 1 ? "-125.png" : "-100.png";
+    corvane::test::ForEachPictureScale([&](const QString& suffix) {
         const auto picture = [&](TDedicatedForm& form, QStatusBar* bar, const QString& name,
                                  QTreeWidget* list, int row) {
             form.show();
             ASSERT_TRUE(waitRead(form, bar));
             if (list && row >= 0)
                 list->setCurrentItem(list->topLevelItem(row));
-            QApplication::processEvents();
-            EXPECT_TRUE(form.grab().save(dir + "/" + name + suffix));
+            EXPECT_TRUE(corvane::test::SavePicture(&form, dir + "/" + name + suffix));
             form.close();
         };
         {
@@ -483,9 +476,7 @@ TEST_F(VlanWindowTest, Pictures) {
             TProtocolVLANGroupForm form(contextOf("TProtocolVLANGroupForm"));
             picture(form, form.StatusBar, "protocol-vlan-groups", form.ListView1, 2);
         }
-    }
-    SetConfigScale(1.0);
-    QApplication::setFont(normal);
+    });
 }
 
 }  // namespace
