@@ -1,6 +1,7 @@
 // The frame every dedicated window builds on: a modal dialog with the opener's caption that owns
 // its bindings, is centred on the main window at its final size, and on closing stops every
-// binding and waits (bounded, user input dropped) until none is busy, as the generic window does.
+// binding and waits (bounded; input meanwhile is kept for after it) until none is busy, as the
+// generic window does.
 #pragma once
 
 #include <QDialog>
