@@ -36,8 +36,7 @@ cd "$build"
 export QT_QPA_PLATFORM=offscreen
 start=$SECONDS
 status=0
-# Most tests wait on their agents: one more at a time than there are cores.
-ctest --output-on-failure --timeout 600 -j"$((jobs + 1))" "$@" || status=$?
+ctest --output-on-failure --timeout 600 -j"$jobs" "$@" || status=$?
 echo "run-sanitizers: tests took $((SECONDS - start)) s"
 
 found=0
