@@ -61,6 +61,8 @@ struct Options {
 };
 
 // Everything the callbacks of the library reach; one agent per process.
+struct Deferred;
+
 struct Agent {
     Options opts;
     Store store;
@@ -75,6 +77,8 @@ struct Agent {
     netsnmp_callback deliver = nullptr;
     unsigned long received = 0;
     FILE* pduLog = nullptr;
+    // Answers waiting on --delay's timer; those still waiting at shutdown are freed there.
+    std::set<Deferred*> deferred;
 };
 
 Agent* g_agent = nullptr;
@@ -683,6 +687,7 @@ void deliverDeferred(unsigned int, void* arg) {
     deliverGuarded(g_agent->deliver, {g_agent->opts.faults, g_agent->store, toVarbind},
                    NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE, d->session, d->pdu->reqid, d->pdu,
                    nullptr);
+    g_agent->deferred.erase(d);
     snmp_free_pdu(d->pdu);
     delete d;
 }
@@ -707,6 +712,7 @@ int onPacket(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void
     if (ag.opts.delayMs > 0) {
         // Answer from a timer so other requests are not held up meanwhile.
         auto* d = new Deferred{session, snmp_clone_pdu(pdu)};
+        ag.deferred.insert(d);
         timeval tv{ag.opts.delayMs / 1000, (ag.opts.delayMs % 1000) * 1000};
         snmp_alarm_register_hr(tv, 0, deliverDeferred, d);
         return 1;
@@ -944,6 +950,10 @@ int run(int argc, char** argv) {
         status = 0;
     }
     snmp_shutdown(kAppName);
+    for (Deferred* d : ag.deferred) {
+        snmp_free_pdu(d->pdu);
+        delete d;
+    }
     if (ag.pduLog) {
         std::fclose(ag.pduLog);
     }

@@ -33,7 +33,8 @@ QString captionOf(const QTreeWidget* view, int column) {
 
 class ColumnFitter : public QObject {
   public:
-    explicit ColumnFitter(QTreeWidget* view) : QObject(view), view_(view) {
+    explicit ColumnFitter(QTreeWidget* view)
+        : QObject(view), view_(view), headerViewport_(view->header()->viewport()) {
         setObjectName(QStringLiteral("ColumnFitter"));
         QHeaderView* header = view->header();
         // Captions wrap instead of being cut with an ellipsis in the middle of a word.
@@ -65,7 +66,7 @@ class ColumnFitter : public QObject {
             fitHeader();
         });
         view->installEventFilter(this);
-        header->viewport()->installEventFilter(this);
+        headerViewport_->installEventFilter(this);
         restart();
     }
 
@@ -90,7 +91,9 @@ class ColumnFitter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == view_->header()->viewport()) {
+        // Compared with the pointer kept, not asked of the view: the header's viewport sends
+        // events while the view is being destroyed, when it is no longer a tree view.
+        if (watched == headerViewport_) {
             if (event->type() == QEvent::MouseButtonPress ||
                 event->type() == QEvent::MouseButtonDblClick)
                 dragging_ = true;
@@ -375,6 +378,7 @@ class ColumnFitter : public QObject {
     }
 
     QTreeWidget* view_;
+    QWidget* headerViewport_;
     std::vector<Column> columns_;
     std::vector<QString> samples_;
     std::vector<int> captionWidths_;  // per column, -1 until measured

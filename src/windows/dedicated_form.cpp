@@ -1,6 +1,7 @@
 // The dedicated window frame: caption, owned bindings, centring and the close wait.
 #include "dedicated_form.h"
 
+#include <QAbstractItemView>
 #include <QShowEvent>
 
 #include "config_geometry.h"
@@ -11,6 +12,12 @@ TDedicatedForm::TDedicatedForm(const DedicatedWindowContext& context)
 }
 
 TDedicatedForm::~TDedicatedForm() {
+    // The lists' models still signal while the lists are destroyed (a reset), when the window's
+    // own part is gone: what a window connected to them must not run then.
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
+        if (view->model())
+            view->model()->disconnect(this);
+    }
     for (auto& b : bindings_)
         b->Request.Active = false;
     // Bindings go while their controls still exist.

@@ -297,7 +297,9 @@ void Tdot3ControlForm::showCount() {
 }
 
 bool Tdot3ControlForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListView1->viewport()) {
+    if (watched == ListView1->viewport() && (event->type() == QEvent::MouseButtonPress ||
+                                             event->type() == QEvent::MouseButtonRelease)) {
+        // Only a mouse event may be taken for one.
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
             !ListView1->indexAt(mouse->position().toPoint()).isValid()) {
