@@ -1,10 +1,8 @@
 // The 802.3ad aggregation port window.
 #include "taggregator_port_table_form.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -63,25 +61,62 @@ constexpr const char* kStateBits[] = {"lacpActivity",    "lacpTimeout", "aggrega
                                       "synchronisation", "collecting",  "distributing",
                                       "defaulted",       "expired"};
 
+const ListEditShape kShape{
+    .ListName = "ListView1",
+    .CountName = "StaticText1",
+    .Buttons = {{"Refresh", "GetBtn"}, {"Stop", "btnStop"}, {"Close", "btnClose"}},
+    .Fields = {{"Actor Admin Key", "edtActorKey", ListEditField::Edit, 0},
+               {"Partner Admin System ID", "edtPartnerID", ListEditField::Edit, 1},
+               {"Partner Admin Key", "edtPartnerKey", ListEditField::Edit, 2}},
+    .FieldWidth = 121,
+    .FieldSlack = ListEditShape::Below,
+    .DesignSize = {760, 460},
+};
+
 }  // namespace
 
 TAggregatorPortTableForm::TAggregatorPortTableForm(const DedicatedWindowContext& context)
     : TDedicatedForm(context) {
-    auto* buttons = new TButtonColumn(this, "StaticText1");
-    StaticText1 = buttons->CountBox;
-    GetBtn = buttons->AddButton(QStringLiteral("Refresh"), "GetBtn");
-    btnStop = buttons->AddButton(QStringLiteral("Stop"), "btnStop");
-    btnClose = buttons->AddButton(QStringLiteral("Close"), "btnClose");
-    QBoxLayout* content = new QVBoxLayout;
-    StatusBar = MakeStatusBar(this);
-    FrameDedicatedWindow(this, content, buttons, StatusBar, kVlanFrame);
+    ListEditShape shape = kShape;
+    shape.Beside = [this] { return buildStatePages(); };
+    const ListEditParts parts = LayOutListEditWindow(this, shape);
+    ListView1 = parts.List;
+    StaticText1 = parts.Count;
+    GetBtn = parts.Buttons[0];
+    btnStop = parts.Buttons[1];
+    btnClose = parts.Buttons[2];
+    StatusBar = parts.StatusBar;
+    edtActorKey = static_cast<QLineEdit*>(parts.Fields[0]);
+    edtPartnerID = static_cast<QLineEdit*>(parts.Fields[1]);
+    edtPartnerKey = static_cast<QLineEdit*>(parts.Fields[2]);
+    for (QLineEdit* edit : {edtActorKey, edtPartnerID, edtPartnerKey})
+        edit->setReadOnly(true);
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    content->addWidget(ListView1, 1);
+    auto binding = std::make_unique<NmSNMPRequest2Edits>(this);
+    Binding = AddBinding(std::move(binding));
+    Binding->Request.VarList = NmSNMPVarList(kAggregatorPorts, vlTable, 1);
+    Binding->SetStatusTarget(StatusBar);
+    Binding->AttachListView(ListView1, true);
+    new ListViewTools(ListView1);
+    Binding->BindEdits(kActorAdminKey, "%i{n0x65535l5}", {edtActorKey});
+    Binding->BindEdits(kPartnerAdminId, "%s{l12}", {edtPartnerID});
+    Binding->BindEdits(kPartnerAdminKey, "%i{n0x65535l5}", {edtPartnerKey});
+    Binding->BindCheckBoxList(kActorAdminState, "0,1,2,3,4,5,6,7",
+                              {CheckBoxes.begin(), CheckBoxes.begin() + 8});
+    Binding->BindCheckBoxList(kPartnerAdminState, "0,1,2,3,4,5,6,7",
+                              {CheckBoxes.begin() + 16, CheckBoxes.begin() + 24});
+    Binding->OnEndGet = [this](NmSNMPError& e) { onEndGet(e); };
 
-    auto* details = new QHBoxLayout;
-    details->setSpacing(Scaled(10));
+    FollowRowCount(ListView1, StaticText1);
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] { listClick(); });
+    connect(GetBtn, &QPushButton::clicked, this, [this] { GetBtnClick(); });
+    connect(btnStop, &QPushButton::clicked, this, [this] { btnStopClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
+
+    startRead();
+}
+
+QWidget* TAggregatorPortTableForm::buildStatePages() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     for (int p = 0; p < 4; ++p) {
@@ -107,51 +142,7 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(const DedicatedWindowContext&
         PageControl1->setTabVisible(p, false);
         PageControl1->setTabEnabled(p, false);
     }
-    details->addWidget(PageControl1, 1);
-
-    auto* fields = new QGridLayout;
-    fields->setHorizontalSpacing(Scaled(8));
-    edtActorKey = new QLineEdit(this);
-    edtActorKey->setObjectName(QStringLiteral("edtActorKey"));
-    edtPartnerID = new QLineEdit(this);
-    edtPartnerID->setObjectName(QStringLiteral("edtPartnerID"));
-    edtPartnerKey = new QLineEdit(this);
-    edtPartnerKey->setObjectName(QStringLiteral("edtPartnerKey"));
-    int row = 0;
-    for (auto [caption, edit] : {std::pair{"Actor Admin Key", edtActorKey},
-                                 std::pair{"Partner Admin System ID", edtPartnerID},
-                                 std::pair{"Partner Admin Key", edtPartnerKey}}) {
-        edit->setReadOnly(true);
-        edit->setFixedWidth(Scaled(121));
-        AddField(fields, row++, 0, QString::fromLatin1(caption), edit);
-    }
-    fields->setRowStretch(row, 1);
-    details->addLayout(fields);
-    content->addLayout(details);
-    resize(Scaled(760), Scaled(460));
-
-    auto binding = std::make_unique<NmSNMPRequest2Edits>(this);
-    Binding = AddBinding(std::move(binding));
-    Binding->Request.VarList = NmSNMPVarList(kAggregatorPorts, vlTable, 1);
-    Binding->SetStatusTarget(StatusBar);
-    Binding->AttachListView(ListView1, true);
-    new ListViewTools(ListView1);
-    Binding->BindEdits(kActorAdminKey, "%i{n0x65535l5}", {edtActorKey});
-    Binding->BindEdits(kPartnerAdminId, "%s{l12}", {edtPartnerID});
-    Binding->BindEdits(kPartnerAdminKey, "%i{n0x65535l5}", {edtPartnerKey});
-    Binding->BindCheckBoxList(kActorAdminState, "0,1,2,3,4,5,6,7",
-                              {CheckBoxes.begin(), CheckBoxes.begin() + 8});
-    Binding->BindCheckBoxList(kPartnerAdminState, "0,1,2,3,4,5,6,7",
-                              {CheckBoxes.begin() + 16, CheckBoxes.begin() + 24});
-    Binding->OnEndGet = [this](NmSNMPError& e) { onEndGet(e); };
-
-    FollowRowCount(ListView1, StaticText1);
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] { listClick(); });
-    connect(GetBtn, &QPushButton::clicked, this, [this] { GetBtnClick(); });
-    connect(btnStop, &QPushButton::clicked, this, [this] { btnStopClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
-
-    startRead();
+    return PageControl1;
 }
 
 bool TAggregatorPortTableForm::Ready() const {

@@ -43,6 +43,8 @@ class TAggregatorPortTableForm : public TDedicatedForm {
     void done(int result) override;
 
   private:
+    // The state pages at the left of the fields: PageControl1 and its check boxes.
+    QWidget* buildStatePages();
     void startRead();
     void onEndGet(NmSNMPError& error);
     void clearDetails();

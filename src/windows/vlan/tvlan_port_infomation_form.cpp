@@ -1,17 +1,13 @@
 // The 802.1Q VLAN port window.
 #include "tvlan_port_infomation_form.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <utility>
 
-#include "config_geometry.h"
 #include "copy_export.h"
 #include "message_box.h"
 #include "option_lists.h"
@@ -39,52 +35,39 @@ constexpr int kIngress = 3;
 constexpr int kGvrp = 4;
 constexpr int kRestricted = 7;
 
+const ListEditShape kShape{
+    .ListName = "LV_dot1qPortVlanEntry",
+    .CountName = "ST_Count",
+    .Buttons = {{"Refresh", "BT_Refresh"}, {"Set", "BT_Set"}, {"Close", "BT_Close"}},
+    .Fields = {{"Port VLAN ID", "PortVLanID", ListEditField::Edit, 0},
+               {"Acceptable Frame Types", "AcceptableFrameTypes", ListEditField::Choice, 1},
+               {"Ingress Filtering", "IngressFiltering", ListEditField::Choice, 2},
+               {"GVRP Status", "GvrpStatus", ListEditField::Choice, 0, 1},
+               {"Restricted VLAN Registration", "RestrictedVLANRegistration", ListEditField::Choice,
+                1, 1}},
+    .FieldWidth = 160,
+    .FieldSlack = ListEditShape::Right,
+    .DesignSize = {760, 480},
+};
+
 const QString kBusy = QStringLiteral("Refresh Not Complete");
 
 }  // namespace
 
 TVLanPortInfomationForm::TVLanPortInfomationForm(const DedicatedWindowContext& context)
     : TDedicatedForm(context) {
-    auto* buttons = new TButtonColumn(this, "ST_Count");
-    ST_Count = buttons->CountBox;
-    BT_Refresh = buttons->AddButton(QStringLiteral("Refresh"), "BT_Refresh");
-    BT_Set = buttons->AddButton(QStringLiteral("Set"), "BT_Set");
-    BT_Close = buttons->AddButton(QStringLiteral("Close"), "BT_Close");
-    QBoxLayout* content = new QVBoxLayout;
-    StatusBar = MakeStatusBar(this);
-    FrameDedicatedWindow(this, content, buttons, StatusBar, kVlanFrame);
-
-    LV_dot1qPortVlanEntry = new QTreeWidget(this);
-    LV_dot1qPortVlanEntry->setObjectName(QStringLiteral("LV_dot1qPortVlanEntry"));
-    content->addWidget(LV_dot1qPortVlanEntry, 1);
-
-    auto* fields = new QGridLayout;
-    fields->setHorizontalSpacing(Scaled(8));
-    fields->setColumnMinimumWidth(2, Scaled(16));
-    PortVLanID = new QLineEdit(this);
-    PortVLanID->setObjectName(QStringLiteral("PortVLanID"));
-    AcceptableFrameTypes = new QComboBox(this);
-    AcceptableFrameTypes->setObjectName(QStringLiteral("AcceptableFrameTypes"));
-    IngressFiltering = new QComboBox(this);
-    IngressFiltering->setObjectName(QStringLiteral("IngressFiltering"));
-    GvrpStatus = new QComboBox(this);
-    GvrpStatus->setObjectName(QStringLiteral("GvrpStatus"));
-    RestrictedVLANRegistration = new QComboBox(this);
-    RestrictedVLANRegistration->setObjectName(QStringLiteral("RestrictedVLANRegistration"));
-    for (QWidget* field :
-         {static_cast<QWidget*>(PortVLanID), static_cast<QWidget*>(AcceptableFrameTypes),
-          static_cast<QWidget*>(IngressFiltering), static_cast<QWidget*>(GvrpStatus),
-          static_cast<QWidget*>(RestrictedVLANRegistration)})
-        field->setFixedWidth(Scaled(160));
-    AddField(fields, 0, 0, QStringLiteral("Port VLAN ID"), PortVLanID);
-    AddField(fields, 1, 0, QStringLiteral("Acceptable Frame Types"), AcceptableFrameTypes);
-    AddField(fields, 2, 0, QStringLiteral("Ingress Filtering"), IngressFiltering);
-    AddField(fields, 0, 3, QStringLiteral("GVRP Status"), GvrpStatus);
-    AddField(fields, 1, 3, QStringLiteral("Restricted VLAN Registration"),
-             RestrictedVLANRegistration);
-    fields->setColumnStretch(5, 1);
-    content->addLayout(fields);
-    resize(Scaled(760), Scaled(480));
+    const ListEditParts parts = LayOutListEditWindow(this, kShape);
+    LV_dot1qPortVlanEntry = parts.List;
+    ST_Count = parts.Count;
+    BT_Refresh = parts.Buttons[0];
+    BT_Set = parts.Buttons[1];
+    BT_Close = parts.Buttons[2];
+    StatusBar = parts.StatusBar;
+    PortVLanID = static_cast<QLineEdit*>(parts.Fields[0]);
+    AcceptableFrameTypes = static_cast<QComboBox*>(parts.Fields[1]);
+    IngressFiltering = static_cast<QComboBox*>(parts.Fields[2]);
+    GvrpStatus = static_cast<QComboBox*>(parts.Fields[3]);
+    RestrictedVLANRegistration = static_cast<QComboBox*>(parts.Fields[4]);
 
     Binding = AddBinding(std::make_unique<NmSNMPRequest2Edits>(this));
     Binding->Request.VarList = NmSNMPVarList(kPortVlans, vlTable, 1);
