@@ -24,10 +24,8 @@
 #include <vector>
 
 #include "bounded_wait.h"
-#include "config_geometry.h"
 #include "dedicated_window_test_kit.h"
 #include "dedicated_windows.h"
-#include "global_session.h"
 #include "lldp_list_members.h"
 #include "menu_catalogue.h"
 #include "message_box.h"
@@ -480,15 +478,4 @@ TEST_F(WaitInput, StopAndClosingActAtOnceAndOtherInputComesAfterTheWait) {
         // Any read still on the wire ends before the agent goes.
         (void)QTest::qWaitFor([&] { return idle(w.get()); }, 5000);
     }
-}
-
-// Offscreen widgets, one SNMP session, the design sizes.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    SetConfigScale(1.0);
-    const QTemporaryDir folder;
-    InitGlobalSession(folder.path().toStdString());
-    return RUN_ALL_TESTS();
 }

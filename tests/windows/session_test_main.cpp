@@ -1,4 +1,5 @@
-// Interface window tests: offscreen widgets, one SNMP session for the process, design sizes.
+// The main of the window tests that read from an agent: offscreen widgets, one SNMP session, the
+// design sizes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
